@@ -1,0 +1,127 @@
+#include <rastrelle/dib_image.h>
+
+#include "core/dib_geometry.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+using namespace rastrelle;
+
+namespace {
+
+struct Geometry {
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+};
+
+Geometry GeometryOf(const DibImage& image) {
+    if (!image.m_pInfo) return {};
+    return {image.m_pInfo->biWidth, image.m_pInfo->biHeight, image.m_pInfo->biBitCount};
+}
+
+unsigned char* NewZeroed(size_t bytes) {
+    auto* block = new (std::nothrow) unsigned char[bytes];
+    if (block) std::memset(block, 0, bytes);
+    return block;
+}
+
+// Whether a caller's header can be kept: a bottom-up bitmap whose colour table is no longer
+// than a full one for its depth. Create checks the rest of the geometry.
+bool CallerHeaderUsable(const BITMAPINFOHEADER& info) {
+    if (info.biHeight < 0) return false;
+    return info.biBitCount > kMaxTableBitCount || info.biClrUsed <= uint32_t(DibTableEntries(info.biBitCount));
+}
+
+}  // namespace
+
+DibImage::DibImage() : m_nPitch(0), m_pBits(nullptr), m_pInfo(nullptr) {}
+
+DibImage::DibImage(unsigned char* info, unsigned char* bits) : DibImage() {
+    if (!info) return;
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, info, sizeof header);
+    if (!CallerHeaderUsable(header)) return;
+    const auto infoSize = static_cast<size_t>(DibInfoSize(header));
+    if (!bits) bits = info + infoSize;
+    Create(header.biWidth, header.biHeight, header.biBitCount);
+    if (!m_pInfo) return;
+
+    const uint32_t rowBytes = m_pInfo->biSizeImage;
+    uint32_t dataSize = header.biSizeImage;
+    if (dataSize == 0 && header.biCompression == 0) dataSize = rowBytes;
+    dataSize = std::min(dataSize, rowBytes);
+    std::memcpy(m_pInfo, info, infoSize);
+    m_pInfo->biSizeImage = dataSize;
+    std::memcpy(m_pBits, bits, dataSize);
+}
+
+DibImage::~DibImage() {
+    delete[] m_pBits;
+    delete[] reinterpret_cast<unsigned char*>(m_pInfo);
+    m_pBits = nullptr;
+    m_pInfo = nullptr;
+    m_nPitch = 0;
+}
+
+int DibImage::Create(int width, int height, int bitCount) {
+    const Geometry now = GeometryOf(*this);
+    if (width == now.width && height == now.height && bitCount == now.bitCount) return 1;
+
+    delete[] m_pBits;
+    delete[] reinterpret_cast<unsigned char*>(m_pInfo);
+    m_pBits = nullptr;
+    m_pInfo = nullptr;
+    m_nPitch = 0;
+    if (!DibGeometryFits(width, height, bitCount)) return 0;
+
+    const int pitch = DibPitch(bitCount, width);
+    const auto sizeImage = static_cast<uint32_t>(pitch * height);
+    unsigned char* info = NewZeroed(DibInfoBlockSize(bitCount));
+    if (!info) return 0;
+    unsigned char* bits = NewZeroed(size_t{sizeImage} + kPixelBlockSpare);
+    if (!bits) {
+        delete[] info;
+        return 0;
+    }
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info);
+    header->biSize = kInfoHeaderSize;
+    header->biWidth = width;
+    header->biHeight = height;
+    header->biPlanes = 1;
+    header->biBitCount = static_cast<uint16_t>(bitCount);
+    header->biSizeImage = sizeImage;
+    m_pInfo = header;
+    m_pBits = bits;
+    m_nPitch = pitch;
+    return 1;
+}
+
+int DibImage::GetPitch() const {
+    if (m_nPitch != 0 || !m_pInfo) return m_nPitch;
+    const_cast<DibImage*>(this)->m_nPitch = DibPitch(m_pInfo->biBitCount, m_pInfo->biWidth);
+    return m_nPitch;
+}
+
+DibImage& DibImage::operator=(const DibImage& src) {
+    CopyFrom(src);
+    return *this;
+}
+
+bool DibImage::CopyFrom(const DibImage& src) {
+    if (&src == this) return true;
+    const Geometry geometry = GeometryOf(src);
+    // A failed Create has already left the image as it can be: empty, or, for an image that
+    // does not own its pixels, untouched.
+    if (!Create(geometry.width, geometry.height, geometry.bitCount)) return false;
+    if (!m_pInfo) return true;
+
+    if (!src.m_pInfo) return true;
+    std::memcpy(m_pBits, src.m_pBits, std::min(m_pInfo->biSizeImage, src.m_pInfo->biSizeImage));
+    if (m_pInfo->biBitCount <= kMaxTableBitCount) {
+        const auto infoSize = static_cast<size_t>(DibInfoSize(*src.m_pInfo));
+        std::memcpy(m_pInfo, src.m_pInfo, std::min<size_t>(infoSize, DibInfoBlockSize(m_pInfo->biBitCount)));
+    }
+    return true;
+}

@@ -1,0 +1,14 @@
+/* The public C headers compile as C and the library links from C. */
+#include <rastrelle/handles.h>
+#include <rastrelle/text.h>
+
+#include <stdio.h>
+
+int main(void) {
+    void* image = DICreate();
+    int ok = DISetContent(image, 3, 2, 24) == 1 && DIGetPitch(image) == 12 && DIGetDataSize(image) == 24;
+    DIDestroy(image);
+    if (!ok) return 1;
+    printf("c api ok\n");
+    return 0;
+}
