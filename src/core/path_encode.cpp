@@ -28,7 +28,8 @@ bool EncodePathUTF8(const wchar_t* path, char* buffer) {
         auto c = static_cast<unsigned int>(path[i]);
         if (c > 0x10FFFF) c = kReplacement;
         const int length = EncodedLength(c);
-        if (pos + length > kPathMaxBytes) return false;
+        // The buffer is zeroed, so a path that fills it still ends with its terminator.
+        if (pos + length > kPathMaxBytes) return c == 0;
         for (int k = length - 1; k > 0; --k) {
             buffer[pos + k] = static_cast<char>(0x80 | (c & 0x3F));
             c >>= 6;
