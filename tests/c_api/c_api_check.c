@@ -1,5 +1,6 @@
 /* The public C headers compile as C and the library links from C. */
 #include <rastrelle/handles.h>
+#include <rastrelle/image_files.h>
 #include <rastrelle/text.h>
 
 #include <stdio.h>

@@ -1,0 +1,84 @@
+#include "files/files_support.h"
+
+#include <rastrelle/handles.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
+
+namespace files_test {
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rastrelle-files-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) m_path = pattern;
+    EXPECT_FALSE(m_path.empty()) << "no private folder";
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
+}
+
+std::vector<std::string> TempFolder::Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_path)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::optional<Bytes> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+std::string DataFile(const std::string& name) { return std::string(RASTRELLE_TEST_DATA) + "/files/" + name; }
+
+void HandleDeleter::operator()(void* handle) const { DIDestroy(handle); }
+
+Handle NewImage() { return Handle(DICreate()); }
+
+Handle PatternImage(int width, int height, int bitCount, uint8_t seed) {
+    Handle image = NewImage();
+    EXPECT_EQ(DISetContent(image.get(), width, height, bitCount), 1);
+    unsigned char* bits = DIGetBits(image.get());
+    for (int i = 0; i < DIGetDataSize(image.get()); ++i) bits[i] = static_cast<uint8_t>(seed + i);
+    return image;
+}
+
+Bytes PixelsOf(void* handle) {
+    const unsigned char* bits = DIGetBits(handle);
+    return bits ? Bytes(bits, bits + DIGetDataSize(handle)) : Bytes();
+}
+
+std::optional<Bytes> RunTool(const std::string& command) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    Bytes output;
+    unsigned char chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.insert(output.end(), chunk, chunk + got);
+    if (::pclose(pipe) != 0) return std::nullopt;
+    return output;
+}
+
+bool HaveTool(const std::string& program) { return ::access(program.c_str(), X_OK) == 0; }
+
+}  // namespace files_test

@@ -1,0 +1,57 @@
+// Helpers of the image-file tests: private folders, file bytes, image handles, outside tools.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace files_test {
+
+using Bytes = std::vector<uint8_t>;
+
+// A folder of its own under the system's temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> Entries() const;
+
+private:
+    std::string m_path;
+};
+
+// A wide path from a UTF-8 path of ASCII characters.
+std::wstring Wide(const std::string& text);
+
+std::optional<Bytes> ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const Bytes& bytes);
+bool Exists(const std::string& path);
+
+// The fixture file of that name in the test data folder.
+std::string DataFile(const std::string& name);
+
+struct HandleDeleter {
+    void operator()(void* handle) const;
+};
+using Handle = std::unique_ptr<void, HandleDeleter>;
+
+Handle NewImage();
+// An image of that geometry whose pixel bytes count up from seed.
+Handle PatternImage(int width, int height, int bitCount, uint8_t seed = 0);
+// The image's pixel block, biSizeImage bytes.
+Bytes PixelsOf(void* handle);
+
+// The standard output of a shell command, or nothing when it failed.
+std::optional<Bytes> RunTool(const std::string& command);
+// Whether the program exists and can be run.
+bool HaveTool(const std::string& program);
+
+}  // namespace files_test
