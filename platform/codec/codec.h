@@ -28,6 +28,10 @@ bool FitsImageLimits(int64_t width, int64_t height);
 bool DecodeFile(const char* path, DecodedImage& out);
 bool DecodeMemory(const uint8_t* data, size_t size, DecodedImage& out);
 
+// DecodeMemory that also refuses pictures of more than maxPixels pixels (a tighter budget for
+// callers such as fuzzers, which must not spend the whole image limit on one input).
+bool DecodeMemory(const uint8_t* data, size_t size, int64_t maxPixels, DecodedImage& out);
+
 enum class FileType { Bmp, Jpeg, Png, Gif, Tiff, Pdf };
 
 enum class PixelLayout {

@@ -1,0 +1,49 @@
+#include "decoders.h"
+#include "premultiply.h"
+
+#include "turbojpeg_handle.h"
+
+#include <climits>
+#include <memory>
+
+namespace kxcodec {
+namespace {
+
+// Any warning (a truncated or damaged stream above all) fails the decode instead of giving a
+// picture with a grey remainder; LIMITSCANS refuses progressive files built to stall us.
+constexpr int kDecodeFlags = TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+
+// CMYK and YCCK files come out of the decoder as C, M, Y, K with the inverted convention
+// Adobe's writers use (255 is no ink): red is C x K / 255 and so on. Rewritten in place.
+void CmykToBgra(uint8_t* pixels, size_t count) {
+    for (size_t i = 0; i < count; ++i, pixels += 4) {
+        const unsigned c = pixels[0], m = pixels[1], y = pixels[2], k = pixels[3];
+        pixels[0] = Premultiply(y, k);
+        pixels[1] = Premultiply(m, k);
+        pixels[2] = Premultiply(c, k);
+        pixels[3] = kOpaque;
+    }
+}
+
+}  // namespace
+
+bool DecodeJpeg(const DecodeInput& in, DecodedImage& out) {
+    if (in.size > ULONG_MAX) return false;
+    TjHandle tj(tjInitDecompress());
+    if (!tj) return false;
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(tj.get(), in.data, in.size, &width, &height, &subsampling, &colorspace) != 0)
+        return false;
+    DecodedImage picture;
+    if (!AllocatePicture(in, width, height, false, picture)) return false;
+    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+    const int format = cmyk ? TJPF_CMYK : TJPF_BGRA;
+    if (tjDecompress2(tj.get(), in.data, in.size, picture.pixels.get(), width, width * 4, height, format,
+                      kDecodeFlags) != 0)
+        return false;
+    if (cmyk) CmykToBgra(picture.pixels.get(), static_cast<size_t>(width) * height);
+    out = std::move(picture);
+    return true;
+}
+
+}  // namespace kxcodec

@@ -1,0 +1,84 @@
+#include "decoders.h"
+#include "premultiply.h"
+
+#include <png.h>
+
+#include <climits>
+#include <cstring>
+
+namespace kxcodec {
+namespace {
+
+struct PngSource {
+    const uint8_t* data;
+    size_t size;
+    size_t position;
+};
+
+void ReadFromSource(png_structp png, png_bytep target, size_t length) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source->size - source->position) png_error(png, "truncated");
+    std::memcpy(target, source->data + source->position, length);
+    source->position += length;
+}
+
+[[noreturn]] void FailDecode(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+struct PngReadGuard {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~PngReadGuard() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// Asks libpng for 8-bit blue, green, red, alpha whatever the file holds; returns whether the
+// file has transparency (an alpha channel or a tRNS chunk).
+bool RequestBgra8(png_structp png, png_infop info) {
+    const int colorType = png_get_color_type(png, info);
+    const bool alpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
+    png_set_expand(png);
+    png_set_scale_16(png);
+    if ((colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    if (!alpha) png_set_filler(png, kOpaque, PNG_FILLER_AFTER);
+    return alpha;
+}
+
+// Everything that libpng can jump out of lives here, with no object that needs destroying;
+// picture is filled only when the whole image was read.
+bool ReadPng(png_structp png, png_infop info, const DecodeInput& in, DecodedImage& picture) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const bool alpha = RequestBgra8(png, info);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return false;
+    if (!AllocatePicture(in, width, height, false, picture)) return false;
+    uint8_t* const pixels = picture.pixels.get();
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, pixels + static_cast<size_t>(y) * width * 4, nullptr);
+    }
+    if (alpha) PremultiplyBgra(pixels, static_cast<size_t>(width) * height);
+    return true;
+}
+
+}  // namespace
+
+bool DecodePng(const DecodeInput& in, DecodedImage& out) {
+    PngReadGuard guard;
+    guard.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailDecode, IgnoreWarning);
+    if (!guard.png) return false;
+    guard.info = png_create_info_struct(guard.png);
+    if (!guard.info) return false;
+    PngSource source{in.data, in.size, 0};
+    png_set_read_fn(guard.png, &source, ReadFromSource);
+    png_set_user_limits(guard.png, INT32_MAX, INT32_MAX);
+    DecodedImage picture;
+    if (!ReadPng(guard.png, guard.info, in, picture)) return false;
+    out = std::move(picture);
+    return true;
+}
+
+}  // namespace kxcodec
