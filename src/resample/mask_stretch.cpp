@@ -1,0 +1,70 @@
+// Scaling a mask into the alpha of a 32-bit bitmap.
+#include <rastrelle/resample.h>
+
+#include "resample/pixel_ops.h"
+#include "resample/plane_rows.h"
+#include "resample/resize_plan.h"
+
+#include <cstring>
+
+namespace rastrelle::resample {
+namespace {
+
+constexpr int kPixelBits = 32;
+constexpr int kByteBits = 8;
+
+bool MaskUsable(const IMG_PARAM& mask, const IMG_PARAM& dst) {
+    return BitmapRegionsUsable(mask, dst) && mask.nBitCount >= kByteBits && dst.nBitCount == kPixelBits;
+}
+
+// A mask value of 0 clears the whole pixel.
+inline bool ClearedByMask(uint8_t* pixel, int m) {
+    if (m != 0) return false;
+    std::memset(pixel, 0, 4);
+    return true;
+}
+
+// The mask multiplies the alpha.
+struct MultiplyAlphaStore {
+    static constexpr bool kDirect = false;
+    static constexpr int kDstBytes = 4;
+    void Put(uint8_t* dst, const uint8_t* masks, int count) const {
+        for (int j = 0; j < count; ++j, dst += 4) {
+            if (!ClearedByMask(dst, masks[j])) dst[kAlphaByte] = Scale255(dst[kAlphaByte], masks[j]);
+        }
+    }
+};
+
+// The mask becomes the alpha.
+struct ReplaceAlphaStore {
+    static constexpr bool kDirect = false;
+    static constexpr int kDstBytes = 4;
+    void Put(uint8_t* dst, const uint8_t* masks, int count) const {
+        for (int j = 0; j < count; ++j, dst += 4) {
+            if (!ClearedByMask(dst, masks[j])) dst[kAlphaByte] = masks[j];
+        }
+    }
+};
+
+}  // namespace
+}  // namespace rastrelle::resample
+
+using namespace rastrelle::resample;
+
+// The mask value of a pixel is its last byte: the value of an 8-bit mask, red of a 24-bit
+// one, alpha of a 32-bit one.
+int StretchMaskResizeBiLiner(const IMG_PARAM& mask, IMG_PARAM& dst) {
+    if (!MaskUsable(mask, dst)) return 0;
+    const int bytes = mask.nBitCount / kByteBits;
+    ResizeBitmap<BilinearRows, 1>(mask, dst, SourceLayout{bytes, bytes - 1}, MultiplyAlphaStore{});
+    return 1;
+}
+
+// The mask is read as one byte per pixel, whatever its depth.
+int StretchMaskResizeNear(const IMG_PARAM& mask, IMG_PARAM& dst) {
+    if (!MaskUsable(mask, dst)) return 0;
+    ResizeBitmap<NearestRows, 1>(mask, dst, kByteSample, ReplaceAlphaStore{});
+    return 1;
+}
+
+int ImageStretchMask(const IMG_PARAM& mask, IMG_PARAM& dst) { return StretchMaskResizeBiLiner(mask, dst); }

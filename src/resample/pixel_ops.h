@@ -1,0 +1,14 @@
+// Byte arithmetic of the compositing kernels.
+#pragma once
+
+#include <cstdint>
+
+namespace rastrelle::resample {
+
+inline constexpr int kOpaque = 255;
+inline constexpr int kAlphaByte = 3;
+
+// value scaled by weight / 255, truncating.
+inline uint8_t Scale255(int value, int weight) { return static_cast<uint8_t>(value * weight / kOpaque); }
+
+}  // namespace rastrelle::resample
