@@ -21,22 +21,22 @@ constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, as fopen would
 constexpr mode_t kPermissionBits = 07777;
 constexpr const char* kTemporaryPrefix = ".rastrelle-";
 
-// The file a write to path lands in: path itself, or, when it exists, the regular file it
-// names through any symbolic links, with its permission bits. False when it exists and is
-// not a regular file.
-bool ResolveTarget(const char* path, std::string& target, std::optional<mode_t>& mode) {
+struct Target {
+    std::string path;
+    std::optional<mode_t> mode;  // the permission bits of an existing file
+};
+
+std::optional<Target> ResolveTarget(const char* path) {
+    if (!path || !*path) return std::nullopt;
     struct stat info;
     if (::stat(path, &info) != 0) {
-        if (errno != ENOENT) return false;
-        target = path;
-        return true;
+        if (errno != ENOENT) return std::nullopt;
+        return Target{path, std::nullopt};
     }
-    if (!S_ISREG(info.st_mode)) return false;
+    if (!S_ISREG(info.st_mode)) return std::nullopt;
     const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path, nullptr), &std::free);
-    if (!resolved) return false;
-    target = resolved.get();
-    mode = info.st_mode & kPermissionBits;
-    return true;
+    if (!resolved) return std::nullopt;
+    return Target{resolved.get(), info.st_mode & kPermissionBits};
 }
 
 std::string FolderOf(const std::string& path) {
@@ -54,14 +54,20 @@ std::string RandomSuffix() {
 
 }  // namespace
 
+std::optional<std::string> ReplacementTarget(const char* path) {
+    std::optional<Target> target = ResolveTarget(path);
+    if (!target) return std::nullopt;
+    return std::move(target->path);
+}
+
 FileReplacer::FileReplacer(const char* path) { Open(path); }
 
 FileReplacer::~FileReplacer() { Abandon(); }
 
 void FileReplacer::Open(const char* path) {
-    if (!path || !*path) return;
-    std::optional<mode_t> mode;
-    if (!ResolveTarget(path, m_target, mode)) return;
+    const std::optional<Target> target = ResolveTarget(path);
+    if (!target) return;
+    m_target = target->path;
     const std::string folder = FolderOf(m_target);
     for (int attempt = 0; attempt < kNameAttempts && m_fd < 0; ++attempt) {
         const std::string suffix = RandomSuffix();
@@ -70,7 +76,7 @@ void FileReplacer::Open(const char* path) {
         m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
         if (m_fd < 0 && errno != EEXIST) return;
     }
-    if (m_fd >= 0 && mode && ::fchmod(m_fd, *mode) != 0) m_failed = true;
+    if (m_fd >= 0 && target->mode && ::fchmod(m_fd, *target->mode) != 0) m_failed = true;
 }
 
 bool FileReplacer::Write(const void* data, size_t size) {

@@ -35,6 +35,12 @@ std::vector<std::string> TempFolder::Entries() const {
 
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
+std::string Narrow(const std::wstring& text) {
+    std::string narrow;
+    for (const wchar_t unit : text) narrow += unit < 0x80 ? static_cast<char>(unit) : '?';
+    return narrow;
+}
+
 std::optional<Bytes> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -68,6 +74,13 @@ Bytes PixelsOf(void* handle) {
     return bits ? Bytes(bits, bits + DIGetDataSize(handle)) : Bytes();
 }
 
+const uint8_t* PixelFromTop(void* handle, int x, int y) {
+    const int row = DIGetHeight(handle) - 1 - y;
+    return DIGetBits(handle) + static_cast<ptrdiff_t>(row) * DIGetPitch(handle) + 4 * x;
+}
+
+uint8_t Premultiply(uint8_t colour, uint8_t alpha) { return static_cast<uint8_t>((colour * alpha + 127) / 255); }
+
 std::optional<Bytes> RunTool(const std::string& command) {
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return std::nullopt;
@@ -80,5 +93,14 @@ std::optional<Bytes> RunTool(const std::string& command) {
 }
 
 bool HaveTool(const std::string& program) { return ::access(program.c_str(), X_OK) == 0; }
+
+}  // namespace files_test
+
+namespace files_test {
+
+std::optional<Bytes> ImageMagickRgba(const std::string& path) {
+    if (!HaveTool(kImageMagick)) return std::nullopt;
+    return RunTool(std::string(kImageMagick) + " '" + path + "[0]' -depth 8 rgba:- 2>/dev/null");
+}
 
 }  // namespace files_test

@@ -30,6 +30,8 @@ private:
 
 // A wide path from a UTF-8 path of ASCII characters.
 std::wstring Wide(const std::string& text);
+// A wide string of ASCII characters as UTF-8, for messages.
+std::string Narrow(const std::wstring& text);
 
 std::optional<Bytes> ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const Bytes& bytes);
@@ -49,9 +51,19 @@ Handle PatternImage(int width, int height, int bitCount, uint8_t seed = 0);
 // The image's pixel block, biSizeImage bytes.
 Bytes PixelsOf(void* handle);
 
+// The 4 bytes of pixel (x, y) of an image, y counted from the top.
+const uint8_t* PixelFromTop(void* handle, int x, int y);
+// Colour premultiplied by alpha, rounded to nearest.
+uint8_t Premultiply(uint8_t colour, uint8_t alpha);
+
 // The standard output of a shell command, or nothing when it failed.
 std::optional<Bytes> RunTool(const std::string& command);
 // Whether the program exists and can be run.
 bool HaveTool(const std::string& program);
+
+inline constexpr const char* kImageMagick = "/usr/bin/convert";
+// The file's first image as ImageMagick decodes it: 8-bit red, green, blue, straight alpha,
+// rows from the top; nothing when ImageMagick is not there or cannot read it.
+std::optional<Bytes> ImageMagickRgba(const std::string& path);
 
 }  // namespace files_test

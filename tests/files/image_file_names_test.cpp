@@ -1,4 +1,6 @@
 // The temporary BMP path and a path's extension.
+#include "files/files_support.h"
+
 #include <rastrelle/image_files.h>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,6 @@ TEST(ImageFileNames, ExtensionAfterTheLastDotOfTheWholePath) {
         wchar_t ext[32];
         std::wmemset(ext, L'?', 32);
         GetFileExtName(c.path, ext);
-        EXPECT_EQ(std::wstring(ext), c.ext) << std::wstring(c.path).size();
+        EXPECT_EQ(std::wstring(ext), c.ext) << files_test::Narrow(c.path);
     }
 }

@@ -1,5 +1,6 @@
 // The MIME table: whole strings, exact and case-sensitive.
 #include "core/mime_types.h"
+#include "files/files_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,5 +19,5 @@ TEST(MimeTypes, ExactWholeStringsOnly) {
         {L"image/pngx", std::nullopt},   {L"image/", std::nullopt},       {L"", std::nullopt},
         {L"application/pdf", std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(rastrelle::FileTypeOfMime(c.mime), c.type) << std::wstring(c.mime).size();
+    for (const Case& c : cases) EXPECT_EQ(rastrelle::FileTypeOfMime(c.mime), c.type) << files_test::Narrow(c.mime);
 }

@@ -1,0 +1,139 @@
+// Loading: decoded pixels against independent decoders, premultiplied colour, geometry, refusals.
+#include "files/files_support.h"
+
+#include <rastrelle/handles.h>
+#include <rastrelle/image_files.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace files_test;
+
+namespace {
+
+constexpr int kFixtureWidth = 24;
+constexpr int kFixtureHeight = 16;
+
+// Every pixel of a loaded image within tolerance of a straight RGBA reference, premultiplied.
+void ExpectPremultipliedReference(void* image, const Bytes& reference, int width, int height, int tolerance) {
+    ASSERT_EQ(DIGetBitCount(image), 32);
+    ASSERT_EQ(DIGetWidth(image), width);
+    ASSERT_EQ(DIGetHeight(image), height);
+    ASSERT_EQ(reference.size(), size_t{4} * width * height);
+    int worst = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* rgba = &reference[4 * (size_t{1} * y * width + x)];
+            const uint8_t* bgra = PixelFromTop(image, x, y);
+            const int expected[4] = {Premultiply(rgba[2], rgba[3]), Premultiply(rgba[1], rgba[3]),
+                                     Premultiply(rgba[0], rgba[3]), rgba[3]};
+            for (int k = 0; k < 4; ++k) worst = std::max(worst, std::abs(bgra[k] - expected[k]));
+        }
+    }
+    EXPECT_LE(worst, tolerance);
+}
+
+struct Snapshot {
+    int width, height, bitCount;
+    const unsigned char* bits;
+    Bytes pixels;
+};
+
+Snapshot Take(void* image) {
+    return {DIGetWidth(image), DIGetHeight(image), DIGetBitCount(image), DIGetBits(image), PixelsOf(image)};
+}
+
+void ExpectUnchanged(void* image, const Snapshot& before) {
+    EXPECT_EQ(DIGetWidth(image), before.width);
+    EXPECT_EQ(DIGetHeight(image), before.height);
+    EXPECT_EQ(DIGetBitCount(image), before.bitCount);
+    EXPECT_EQ(DIGetBits(image), before.bits);
+    EXPECT_EQ(PixelsOf(image), before.pixels);
+}
+
+// A PNG that declares 30000 x 30000 pixels with alpha: its 32-bit form exceeds the limits.
+const Bytes kHugePngHeader = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00,
+                              0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x75, 0x30, 0x00, 0x00,
+                              0x75, 0x30, 0x08, 0x06, 0x00, 0x00, 0x00, 0x66, 0x27, 0xf8, 0xba};
+
+Bytes Prefix(const Bytes& bytes, size_t size) { return Bytes(bytes.begin(), bytes.begin() + size); }
+
+}  // namespace
+
+// The fixtures and their references were made by ImageMagick and djpeg (make_fixtures.sh).
+TEST(ImageLoad, MatchesIndependentDecoders) {
+    struct Case {
+        const char* file;
+        int tolerance;  // rounding of premultiplication and of 16-bit samples
+    };
+    const Case cases[] = {
+        {"photo.jpg", 0},      {"grey_progressive.jpg", 0}, {"alpha.png", 1},   {"deep16.png", 1},
+        {"mono1.png", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Handle image = NewImage();
+        ASSERT_EQ(DILoadImage(image.get(), Wide(DataFile(c.file)).c_str()), 1);
+        const std::optional<Bytes> reference = ReadFile(DataFile(std::string(c.file) + ".rgba"));
+        ASSERT_TRUE(reference);
+        ExpectPremultipliedReference(image.get(), *reference, kFixtureWidth, kFixtureHeight, c.tolerance);
+    }
+}
+
+TEST(ImageLoad, IntoOtherGeometryOrSameGeometry) {
+    const std::wstring path = Wide(DataFile("alpha.png"));
+    Handle fresh = NewImage();
+    ASSERT_EQ(DILoadImage32B(fresh.get(), path.c_str()), 1);
+
+    Handle other = PatternImage(3, 3, 24);
+    ASSERT_EQ(DILoadImage(other.get(), path.c_str()), 1);
+    EXPECT_EQ(DIGetBitCount(other.get()), 32);
+    EXPECT_EQ(DIGetPitch(other.get()), 4 * kFixtureWidth);
+    EXPECT_EQ(PixelsOf(other.get()), PixelsOf(fresh.get()));
+
+    Handle same = PatternImage(kFixtureWidth, kFixtureHeight, 32, 99);
+    const unsigned char* bits = DIGetBits(same.get());
+    const BITMAPINFOHEADER* info = DIGetBitmapInfo(same.get());
+    ASSERT_EQ(DILoadImage(same.get(), path.c_str()), 1);
+    EXPECT_EQ(DIGetBits(same.get()), bits);
+    EXPECT_EQ(DIGetBitmapInfo(same.get()), info);
+    EXPECT_EQ(PixelsOf(same.get()), PixelsOf(fresh.get()));
+}
+
+TEST(ImageLoad, RefusalsLeaveTheImageUnchanged) {
+    TempFolder folder;
+    const Bytes png = ReadFile(DataFile("alpha.png")).value();
+    const Bytes jpeg = ReadFile(DataFile("photo.jpg")).value();
+    Bytes corruptPng = png;
+    corruptPng[png.size() / 2] ^= 0x55;
+    WriteFile(folder.File("text.png"), {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
+    WriteFile(folder.File("empty.png"), {});
+    WriteFile(folder.File("truncated.png"), Prefix(png, png.size() / 2));
+    WriteFile(folder.File("truncated.jpg"), Prefix(jpeg, jpeg.size() / 2));
+    WriteFile(folder.File("corrupt.png"), corruptPng);
+    WriteFile(folder.File("huge.png"), kHugePngHeader);
+    std::string tooLong = DataFile(".");
+    while (tooLong.size() < 2100) tooLong += "/.";
+    tooLong += "/alpha.png";
+    ASSERT_TRUE(Exists(tooLong));  // the system reads it; the library refuses what it cannot encode whole
+
+    const std::string names[] = {"missing.png", "text.png", "empty.png",  "truncated.png",
+                                 "truncated.jpg", "corrupt.png", "huge.png"};
+    std::vector<std::wstring> paths = {L"", Wide(folder.Path()), Wide(tooLong)};
+    for (const std::string& name : names) paths.push_back(Wide(folder.File(name)));
+
+    Handle image = PatternImage(5, 4, 24);
+    const Snapshot before = Take(image.get());
+    EXPECT_EQ(DILoadImage(image.get(), nullptr), 0);
+    ExpectUnchanged(image.get(), before);
+    for (const std::wstring& path : paths) {
+        SCOPED_TRACE(Narrow(path).substr(0, 120));
+        EXPECT_EQ(DILoadImage(image.get(), path.c_str()), 0);
+        EXPECT_EQ(DILoadImage32B(image.get(), path.c_str()), 0);
+        ExpectUnchanged(image.get(), before);
+    }
+    EXPECT_EQ(DILoadImage(nullptr, Wide(DataFile("alpha.png")).c_str()), 0);
+    EXPECT_EQ(DILoadImage32B(nullptr, Wide(DataFile("alpha.png")).c_str()), 0);
+}
