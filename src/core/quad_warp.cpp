@@ -1,0 +1,132 @@
+#include <rastrelle/geometry.h>
+
+#include "core/float_to_int.h"
+#include "core/outside_colour.h"
+#include "core/pixel_rows.h"
+#include "core/quad_frame.h"
+#include "core/source_snapshot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace rastrelle;
+
+namespace {
+
+// Positions beyond this are far outside every image; bounding them keeps the whole parts and
+// their neighbours inside int without changing any sample.
+constexpr double kPositionLimit = 1 << 30;
+
+// The whole part, rounded down for negative positions through a shift by 100.
+int WholePart(double position) {
+    constexpr double kShift = 100.0;
+    const double bounded = std::clamp(position, -kPositionLimit, kPositionLimit);
+    return bounded >= 0 ? TruncToInt(bounded) : TruncToInt(bounded + kShift) - static_cast<int>(kShift);
+}
+
+// Bilinear sample in double precision of the source at (u, v); neighbours outside the source
+// count as transparent white and are not read.
+class WarpSampler {
+public:
+    explicit WarpSampler(const DibImage& src)
+        : in_(src), width_(ImageWidth(src)), height_(ImageHeight(src)) {}
+
+    void operator()(double u, double v, uint8_t* out) const {
+        const int iu = WholePart(u);
+        const int iv = WholePart(v);
+        const double fu = u - iu;
+        const double fv = v - iv;
+        const uint8_t* p00 = At(iu, iv);
+        const uint8_t* p10 = At(iu + 1, iv);
+        const uint8_t* p01 = At(iu, iv + 1);
+        const uint8_t* p11 = At(iu + 1, iv + 1);
+        for (int ch = 0; ch < 4; ++ch) {
+            const double top = (1 - fu) * p00[ch] + fu * p10[ch];
+            const double bottom = (1 - fu) * p01[ch] + fu * p11[ch];
+            out[ch] = static_cast<uint8_t>(TruncToInt((1 - fv) * top + fv * bottom));
+        }
+    }
+
+private:
+    const uint8_t* At(int x, int y) const {
+        if (x < 0 || x >= width_ || y < 0 || y >= height_) return kTransparentWhite;
+        return in_.Pixel(x, y);
+    }
+
+    PixelRows32 in_;
+    int width_;
+    int height_;
+};
+
+// Squared distances along one axis from every position 0 .. count - 1 to a coordinate.
+std::vector<double> SquaredOffsets(int count, int coordinate) {
+    std::vector<double> squares(count);
+    for (int i = 0; i < count; ++i) squares[i] = Square(int64_t{coordinate} - i);
+    return squares;
+}
+
+// Per-column squared x offsets to each corner, taken once for the whole destination.
+struct CornerColumns {
+    CornerColumns(const TRANSFORM_POINTS& q, int width)
+        : leftTop(SquaredOffsets(width, q.ptLeftTop.x)),
+          rightTop(SquaredOffsets(width, q.ptRightTop.x)),
+          rightBottom(SquaredOffsets(width, q.ptRightBottom.x)),
+          leftBottom(SquaredOffsets(width, q.ptLeftBottom.x)) {}
+
+    std::vector<double> leftTop, rightTop, rightBottom, leftBottom;
+};
+
+struct WarpScale {
+    double x;  // source columns per unit of distance from the left edge
+    double y;
+    int srcX;
+    int srcY;
+};
+
+void WarpRow(uint8_t* out, int r, int width, const QuadFrame& quad, const CornerColumns& columns,
+             const WarpScale& scale, const WarpSampler& sample) {
+    const TRANSFORM_POINTS& q = quad.Corners();
+    const auto rowSquare = [r](int y) { return Square(int64_t{y} - r); };
+    const double lt = rowSquare(q.ptLeftTop.y), rt = rowSquare(q.ptRightTop.y);
+    const double rb = rowSquare(q.ptRightBottom.y), lb = rowSquare(q.ptLeftBottom.y);
+    const auto root = [](double square) { return std::sqrt(square); };
+    for (int col = 0; col < width; ++col, out += 4) {
+        const EdgeDistances d = quad.FromCorners(root(columns.leftTop[col] + lt), root(columns.rightTop[col] + rt),
+                                                 root(columns.rightBottom[col] + rb), root(columns.leftBottom[col] + lb));
+        double left = 0, top = 0;
+        quad.SignedLeftTop(d, left, top);
+        sample(left * scale.x + scale.srcX, top * scale.y + scale.srcY, out);
+    }
+}
+
+void WarpPixels(DibImage& dst, const DibImage& src, const QuadFrame& quad, const WarpScale& scale) {
+    const int width = ImageWidth(dst);
+    const CornerColumns columns(quad.Corners(), width);
+    const WarpSampler sample(src);
+    const PixelRows32 out(dst);
+    for (int r = 0; r < ImageHeight(dst); ++r) WarpRow(out.Row(r), r, width, quad, columns, scale, sample);
+}
+
+}  // namespace
+
+int ImageTransformBiLiner(DibImage* dst, DibImage const* src, TRANSFORM_POINTS& points, int srcX, int srcY, int w,
+                          int h) {
+    if (!dst || !src || srcX < 0 || srcY < 0) return 0;
+    const int srcW = ImageWidth(*src);
+    const int srcH = ImageHeight(*src);
+    const int regionW = w == -1 ? srcW : w;
+    const int regionH = h == -1 ? srcH : h;
+    const QuadFrame quad(points);
+    if (quad.Degenerate() || ImageHeight(*dst) <= 0 || ImageWidth(*dst) <= 0) return 1;
+    if (!Is32Bit(*dst) || !Is32Bit(*src)) return 0;
+    const SourceSnapshot snapshot(*dst, *src);
+    if (!snapshot.Get()) return 0;
+
+    // A region that reaches the source's bottom row maps its bottom edge one row short of it.
+    const int reachH = regionH < srcH ? regionH : srcH - 1;
+    const WarpScale scale{(static_cast<double>(regionW) - 1) / quad.AverageWidth(),
+                          (static_cast<double>(reachH) - 1) / quad.AverageHeight(), srcX, srcY};
+    WarpPixels(*dst, *snapshot.Get(), quad, scale);
+    return 1;
+}
