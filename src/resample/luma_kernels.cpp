@@ -2,6 +2,7 @@
 // outside the region to video black.
 #include <rastrelle/resample.h>
 
+#include "resample/plane_plans.h"
 #include "resample/plane_rows.h"
 #include "resample/resize_plan.h"
 
@@ -27,23 +28,13 @@ void FillBesideRegion(const IMG_PARAM& dst) {
     }
 }
 
-// Every row of the region resampled by the row source Rows, in every column; with closing,
-// the last row instead nearest in x from the source region's last row, ending on its
-// bottom-right sample.
 template <template <int> class Rows>
 int ResizeLuma(const IMG_PARAM& src, IMG_PARAM& dst, bool closing) {
     if (!PlaneRegionsUsable(src, dst)) return 0;
-    const int w = dst.nRoiWidth;
-    const int h = dst.nRoiHeight;
-    if (h <= 0) return 1;
+    if (dst.nRoiHeight <= 0) return 1;
     FillBesideRegion(dst);
-    if (w <= 0) return 1;
-    const ResizePlan plan{MakeAxis(src.nRoiX, src.nRoiWidth, w), MakeAxis(src.nRoiY, src.nRoiHeight, h),
-                          closing ? h - 1 : h, w, false, closing, w - 1, dst.nRoiX, dst.nRoiY};
-    const PlaneRows from = PlaneRows::TopDown(src);
-    Rows<1> rows(from, plan.y);
-    CopyStore<1> store;
-    RunPlan<1>(plan, rows, from, kByteSample, PlaneRows::TopDown(dst), store);
+    if (dst.nRoiWidth <= 0) return 1;
+    ResizePlane<Rows>(LumaPlan(src, dst, closing), src, dst);
     return 1;
 }
 

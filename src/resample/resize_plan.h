@@ -76,13 +76,23 @@ inline ResizePlan BitmapPlan(const IMG_PARAM& src, const IMG_PARAM& dst) {
             w - 1, dst.nRoiX, dst.nRoiY};
 }
 
-// A bitmap kernel over bottom-up buffers with row source Rows (NearestRows or BilinearRows).
+// A plan run with the row source Rows (NearestRows or BilinearRows).
+template <template <int> class Rows, int C, class Store>
+void RunRows(const ResizePlan& plan, const PlaneRows& src, SourceLayout layout, const PlaneRows& dst, Store store) {
+    Rows<C> rows(src, plan.y);
+    RunPlan<C>(plan, rows, src, layout, dst, store);
+}
+
+// A bitmap kernel over bottom-up buffers.
 template <template <int> class Rows, int C, class Store>
 void ResizeBitmap(const IMG_PARAM& src, IMG_PARAM& dst, SourceLayout layout, Store store) {
-    const ResizePlan plan = BitmapPlan(src, dst);
-    const PlaneRows from = PlaneRows::BottomUp(src);
-    Rows<C> rows(from, plan.y);
-    RunPlan<C>(plan, rows, from, layout, PlaneRows::BottomUp(dst), store);
+    RunRows<Rows, C>(BitmapPlan(src, dst), PlaneRows::BottomUp(src), layout, PlaneRows::BottomUp(dst), store);
+}
+
+// A plane kernel over top-down byte planes.
+template <template <int> class Rows>
+void ResizePlane(const ResizePlan& plan, const IMG_PARAM& src, IMG_PARAM& dst) {
+    RunRows<Rows, 1>(plan, PlaneRows::TopDown(src), kByteSample, PlaneRows::TopDown(dst), CopyStore<1>{});
 }
 
 }  // namespace rastrelle::resample

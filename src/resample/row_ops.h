@@ -15,6 +15,7 @@ inline constexpr int kChunk = 512;
 // Sampling of a chunk of destination columns within a source row: byte offsets of each
 // column's sample and of its right neighbour, and the neighbour's weight.
 struct ColumnTable {
+    int start;  // destination index of the chunk's first column
     int count;
     ptrdiff_t first[kChunk];
     ptrdiff_t second[kChunk];

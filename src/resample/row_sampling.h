@@ -24,6 +24,7 @@ inline constexpr SourceLayout kByteSample{1, 0};
 
 // Columns first .. first + count - 1 of the destination, sampled along x.
 inline void FillColumns(ColumnTable& table, const AxisMap& x, SourceLayout layout, int first, int count) {
+    table.start = first;
     table.count = count;
     for (int i = 0; i < count; ++i) {
         const AxisSample s = x.At(first + i);
