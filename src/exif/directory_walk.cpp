@@ -16,9 +16,8 @@ constexpr unsigned kEntryFormatAt = 2, kEntryComponentsAt = 4, kEntryValueAt = 8
 }  // namespace
 
 bool DirectoryWalk::Parse(uint64_t offset, int depth) {
-    if (depth > kMaxDirectoryDepth || !visited_.insert(offset).second)
-        return Fail(reader_, "Illegal subdirectory link");
     if (offset + kDirectoryCountBytes > length_) return Fail(reader_, "Illegally sized directory");
+    if (depth > kMaxDirectoryDepth || !Visit(offset)) return Fail(reader_, "Illegal subdirectory link");
     unsigned char* directory = base_ + offset;
     const unsigned count = static_cast<unsigned>(reader_.Get16u(directory));
     const uint64_t linkOffset = offset + kDirectoryCountBytes + uint64_t{kEntrySize} * count;
@@ -69,6 +68,14 @@ void DirectoryWalk::RecordThumbnail(const ThumbnailRef& thumbnail) {
     if (uint64_t{thumbnail.offset} + thumbnail.length > length_) return;
     info_.pThumbnail = base_ + thumbnail.offset;
     info_.nThumbnailSize = thumbnail.length;
+}
+
+bool DirectoryWalk::Visit(uint64_t offset) {
+    uint8_t& bits = visited_[offset / 8];
+    const auto bit = static_cast<uint8_t>(1u << (offset % 8));
+    if (bits & bit) return false;
+    bits |= bit;
+    return true;
 }
 
 void DirectoryWalk::RaiseLastRef(unsigned char* end) {

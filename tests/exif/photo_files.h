@@ -1,0 +1,35 @@
+// Photo files for the entry point's tests: a private folder, JPEG pictures made by our encoder,
+// and outside tools run over them.
+#pragma once
+
+#include "exif/exif_fixtures.h"
+
+#include <optional>
+#include <string>
+
+namespace exif_test {
+
+// A folder made with mkdtemp, removed with what it holds.
+class PrivateFolder {
+public:
+    PrivateFolder();
+    ~PrivateFolder();
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+std::wstring Wide(const std::string& ascii);
+void WriteFile(const std::string& path, const Bytes& bytes);
+std::optional<Bytes> ReadFile(const std::string& path);
+
+// A JPEG of width x height whose colours change across the picture, made by our encoder.
+Bytes MakeJpeg(int width, int height);
+
+// A shell command's standard output; nothing when it fails.
+std::optional<std::string> RunTool(const std::string& command);
+
+}  // namespace exif_test

@@ -1,0 +1,70 @@
+#include "exif/photo_files.h"
+
+#include "codec.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace exif_test {
+
+PrivateFolder::PrivateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "rastrelle-exif-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+    EXPECT_FALSE(path_.empty()) << "mkdtemp failed";
+}
+
+PrivateFolder::~PrivateFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+void WriteFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_TRUE(out.good()) << path;
+}
+
+std::optional<Bytes> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Bytes MakeJpeg(int width, int height) {
+    Bytes pixels(size_t(3) * width * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &pixels[3 * (size_t(y) * width + x)];
+            p[0] = uint8_t(255 * x / width), p[1] = uint8_t(255 * y / height), p[2] = uint8_t(40 + 5 * ((x + y) % 8));
+        }
+    }
+    kxcodec::EncodeSource source;
+    source.firstRow = pixels.data();
+    source.stride = 3 * width;
+    source.width = width;
+    source.height = height;
+    source.layout = kxcodec::PixelLayout::Bgr24;
+    PrivateFolder folder;
+    const std::string path = folder.File("picture.jpg");
+    EXPECT_TRUE(kxcodec::EncodeFile(path.c_str(), kxcodec::FileType::Jpeg, source));
+    return ReadFile(path).value_or(Bytes());
+}
+
+std::optional<std::string> RunTool(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    if (pclose(pipe) != 0) return std::nullopt;
+    return out;
+}
+
+}  // namespace exif_test
