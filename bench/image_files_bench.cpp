@@ -1,0 +1,217 @@
+// Loading and saving a 12-megapixel JPEG and PNG through the handles, side by side with the
+// codec libraries' own APIs doing the same job on the same file (read the file, decode to
+// 8-bit blue, green, red, alpha; or encode and write the file). The ratio of a DILoadImage
+// row to its bare row is what the handle path adds over the library.
+#include <rastrelle/handles.h>
+#include <rastrelle/image_files.h>
+
+#include <benchmark/benchmark.h>
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWidth = 4000;
+constexpr int kHeight = 3000;
+constexpr int kJpegQuality = 90;  // what the codec layer writes too
+
+using Bytes = std::vector<uint8_t>;
+
+struct ImageDeleter {
+    void operator()(void* handle) const { DIDestroy(handle); }
+};
+using Handle = std::unique_ptr<void, ImageDeleter>;
+
+std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+Bytes ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    Bytes bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void WriteAll(const std::string& path, const uint8_t* data, size_t size) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// A photograph-like 24-bit picture: smooth light with a little sensor noise, so that both
+// codecs have realistic work to do.
+Handle MakePicture() {
+    Handle image(DICreate());
+    DISetContent(image.get(), kWidth, kHeight, 24);
+    uint8_t* bits = DIGetBits(image.get());
+    const int pitch = DIGetPitch(image.get());
+    uint32_t noise = 12345;
+    for (int y = 0; y < kHeight; ++y) {
+        uint8_t* row = bits + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < kWidth; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int grain = static_cast<int>(noise >> 29);
+            row[3 * x + 0] = static_cast<uint8_t>((x * 255 / kWidth + grain) & 0xFF);
+            row[3 * x + 1] = static_cast<uint8_t>((y * 255 / kHeight + grain) & 0xFF);
+            row[3 * x + 2] = static_cast<uint8_t>(((x + y) * 127 / (kWidth + kHeight) + 64 + grain) & 0xFF);
+        }
+    }
+    return image;
+}
+
+// The picture and its files, made once in a private folder that is removed at exit.
+struct Files {
+    std::string folder;
+    std::string jpeg;
+    std::string png;
+    Handle picture;
+
+    Files() : picture(MakePicture()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rastrelle-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        folder = pattern;
+        jpeg = folder + "/picture.jpg";
+        png = folder + "/picture.png";
+        if (!DISaveEx(picture.get(), Wide(jpeg).c_str(), L"image/jpeg")) std::abort();
+        if (!DISaveEx(picture.get(), Wide(png).c_str(), L"image/png")) std::abort();
+    }
+    ~Files() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+const Files& TheFiles() {
+    static const Files files;
+    return files;
+}
+
+void LoadThroughHandle(benchmark::State& state, const std::string& path) {
+    const std::wstring wide = Wide(path);
+    for (auto _ : state) {
+        Handle image(DICreate());
+        if (!DILoadImage(image.get(), wide.c_str())) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(DIGetBits(image.get()));
+    }
+}
+
+// Into an image that already has the picture's geometry, so its blocks are reused.
+void LoadIntoSameGeometry(benchmark::State& state, const std::string& path) {
+    const std::wstring wide = Wide(path);
+    Handle image(DICreate());
+    DISetContent(image.get(), kWidth, kHeight, 32);
+    for (auto _ : state) {
+        if (!DILoadImage(image.get(), wide.c_str())) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(DIGetBits(image.get()));
+    }
+}
+
+void BM_LoadJpeg_DILoadImage(benchmark::State& state) { LoadThroughHandle(state, TheFiles().jpeg); }
+void BM_LoadJpeg_DILoadImage_SameGeometry(benchmark::State& state) { LoadIntoSameGeometry(state, TheFiles().jpeg); }
+
+void BM_LoadJpeg_TurboJPEG(benchmark::State& state) {
+    tjhandle tj = tjInitDecompress();
+    for (auto _ : state) {
+        const Bytes file = ReadAll(TheFiles().jpeg);
+        int width = 0, height = 0, subsampling = 0, colorspace = 0;
+        tjDecompressHeader3(tj, file.data(), file.size(), &width, &height, &subsampling, &colorspace);
+        std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{4} * width * height]);
+        if (tjDecompress2(tj, file.data(), file.size(), pixels.get(), width, 4 * width, height, TJPF_BGRA, 0) != 0)
+            state.SkipWithError(tjGetErrorStr2(tj));
+        benchmark::DoNotOptimize(pixels.get());
+    }
+    tjDestroy(tj);
+}
+
+void BM_LoadPng_DILoadImage(benchmark::State& state) { LoadThroughHandle(state, TheFiles().png); }
+void BM_LoadPng_DILoadImage_SameGeometry(benchmark::State& state) { LoadIntoSameGeometry(state, TheFiles().png); }
+
+void BM_LoadPng_libpng(benchmark::State& state) {
+    for (auto _ : state) {
+        const Bytes file = ReadAll(TheFiles().png);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) state.SkipWithError(image.message);
+        image.format = PNG_FORMAT_BGRA;
+        std::unique_ptr<uint8_t[]> pixels(new uint8_t[PNG_IMAGE_SIZE(image)]);
+        if (!png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr)) state.SkipWithError(image.message);
+        benchmark::DoNotOptimize(pixels.get());
+    }
+}
+
+void SaveThroughHandle(benchmark::State& state, const wchar_t* mime, const char* name) {
+    const std::wstring path = Wide(TheFiles().folder + "/" + name);
+    for (auto _ : state) {
+        if (!DISaveEx(TheFiles().picture.get(), path.c_str(), mime)) state.SkipWithError("save failed");
+    }
+}
+
+void BM_SaveJpeg_DISaveEx(benchmark::State& state) { SaveThroughHandle(state, L"image/jpeg", "saved.jpg"); }
+
+// TurboJPEG reads the image's bottom-up rows directly, as the handle path hands them over.
+void BM_SaveJpeg_TurboJPEG(benchmark::State& state) {
+    void* picture = TheFiles().picture.get();
+    const int pitch = DIGetPitch(picture);
+    const std::string path = TheFiles().folder + "/bare.jpg";
+    tjhandle tj = tjInitCompress();
+    for (auto _ : state) {
+        unsigned char* jpeg = nullptr;
+        unsigned long size = 0;
+        if (tjCompress2(tj, DIGetBits(picture), kWidth, pitch, kHeight, TJPF_BGR, &jpeg, &size, TJSAMP_420,
+                        kJpegQuality, TJFLAG_BOTTOMUP) != 0)
+            state.SkipWithError(tjGetErrorStr2(tj));
+        WriteAll(path, jpeg, size);
+        tjFree(jpeg);
+    }
+    tjDestroy(tj);
+}
+
+void BM_SavePng_DISaveEx(benchmark::State& state) { SaveThroughHandle(state, L"image/png", "saved.png"); }
+
+void BM_SavePng_libpng(benchmark::State& state) {
+    void* picture = TheFiles().picture.get();
+    const int pitch = DIGetPitch(picture);
+    const std::string path = TheFiles().folder + "/bare.png";
+    for (auto _ : state) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = kWidth;
+        image.height = kHeight;
+        image.format = PNG_FORMAT_BGR;
+        // A negative stride tells libpng that the buffer's first row is the picture's bottom row.
+        if (!png_image_write_to_file(&image, path.c_str(), 0, DIGetBits(picture), -pitch, nullptr))
+            state.SkipWithError(image.message);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadJpeg_TurboJPEG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadJpeg_DILoadImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadJpeg_DILoadImage_SameGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPng_libpng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPng_DILoadImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPng_DILoadImage_SameGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveJpeg_TurboJPEG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveJpeg_DISaveEx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePng_libpng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePng_DISaveEx)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TheFiles();  // made before any timing starts
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
