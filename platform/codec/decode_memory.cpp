@@ -20,6 +20,7 @@ struct Signature {
 
 // Formats are told apart by their first bytes only, never by a file name.
 constexpr Signature kSignatures[] = {
+    {"BM", 2, DecodeBmp},
     {"\xFF\xD8\xFF", 3, DecodeJpeg},
     {"\x89PNG\r\n\x1A\n", 8, DecodePng},
 };

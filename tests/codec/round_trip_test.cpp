@@ -37,6 +37,8 @@ TEST_P(RoundTripTest, DecodesWhatWasEncoded) {
 }
 
 const RoundTrip kRoundTrips[] = {
+    {"bgr.bmp", FileType::Bmp, PixelLayout::Bgr24, 0},
+    {"bgra.bmp", FileType::Bmp, PixelLayout::Bgra32Straight, 0},
     {"bgr.png", FileType::Png, PixelLayout::Bgr24, 0},
     {"bgra.png", FileType::Png, PixelLayout::Bgra32Straight, 0},
     {"bgr.jpg", FileType::Jpeg, PixelLayout::Bgr24, 12},

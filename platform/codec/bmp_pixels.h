@@ -1,0 +1,31 @@
+// Turning the pixel data of a BMP file into blue, green, red, premultiplied alpha.
+#pragma once
+
+#include "bmp_header.h"
+#include "codec.h"
+
+#include <array>
+#include <cstdint>
+
+namespace kxcodec {
+
+// Colour-table entries as 4-byte output pixels, opaque; indices past the file's table give
+// opaque black.
+using BmpPalette = std::array<uint32_t, 256>;
+BmpPalette ReadBmpPalette(const uint8_t* file, const BmpInfo& info);
+
+// Uncompressed rows of any depth; picture has the file's size. The data was checked to hold
+// every row.
+void DecodeBmpRows(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture);
+
+// Run-length encoded rows into a zeroed picture (pixels the runs skip stay transparent black).
+// False when the runs are corrupt or end before the picture is complete.
+bool DecodeBmpRle(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture);
+
+// Where picture row y (stored row order) of the file goes in the top-down picture.
+inline uint8_t* BmpTargetRow(const BmpInfo& info, DecodedImage& picture, int storedRow) {
+    const int y = info.topDown ? storedRow : info.height - 1 - storedRow;
+    return picture.pixels.get() + static_cast<size_t>(y) * info.width * 4;
+}
+
+}  // namespace kxcodec

@@ -1,0 +1,87 @@
+#include "bmp_pixels.h"
+
+#include <cstring>
+
+namespace kxcodec {
+namespace {
+
+enum : uint8_t { kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2 };
+
+// Walks the run-length data of RLE8 or RLE4, refusing every run, delta or literal that would
+// leave the picture or the data.
+class RleWalker {
+public:
+    RleWalker(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture)
+        : data_(file + info.pixelOffset), end_(data_ + info.pixelBytes), info_(info), palette_(palette),
+          picture_(picture), nibbles_(info.compression == BmpCompression::Rle4) {}
+
+    bool Run() {
+        while (end_ - data_ >= 2) {
+            const uint8_t count = data_[0], value = data_[1];
+            data_ += 2;
+            const bool ok = count > 0 ? Repeat(count, value) : Escape(value);
+            if (!ok) return false;
+            if (done_) return true;
+        }
+        return y_ == info_.height;  // data ended without an end marker, but after the last row
+    }
+
+private:
+    bool Escape(uint8_t code) {
+        switch (code) {
+            case kEndOfLine:
+                x_ = 0;
+                return ++y_ <= info_.height;
+            case kEndOfBitmap: done_ = true; return true;
+            case kDelta:
+                if (end_ - data_ < 2) return false;
+                x_ += data_[0];
+                y_ += data_[1];
+                data_ += 2;
+                return x_ <= info_.width && y_ <= info_.height;
+            default: return Literal(code);
+        }
+    }
+
+    // count pixels of one index (RLE8) or of two alternating indices (RLE4).
+    bool Repeat(int count, uint8_t value) {
+        if (!RoomFor(count)) return false;
+        for (int i = 0; i < count; ++i) Put(nibbles_ ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+        return true;
+    }
+
+    // count indices stored as they are, padded to an even number of bytes.
+    bool Literal(int count) {
+        const ptrdiff_t bytes = nibbles_ ? (count + 1) / 2 : count;
+        const ptrdiff_t padded = (bytes + 1) & ~ptrdiff_t{1};
+        if (end_ - data_ < padded || !RoomFor(count)) return false;
+        for (int i = 0; i < count; ++i) Put(nibbles_ ? (i % 2 == 0 ? data_[i / 2] >> 4 : data_[i / 2] & 0x0F) : data_[i]);
+        data_ += padded;
+        return true;
+    }
+
+    bool RoomFor(int count) const { return y_ < info_.height && count <= info_.width - x_; }
+
+    void Put(unsigned index) {
+        std::memcpy(BmpTargetRow(info_, picture_, y_) + static_cast<size_t>(x_) * 4, &palette_[index], 4);
+        ++x_;
+    }
+
+    const uint8_t* data_;
+    const uint8_t* const end_;
+    const BmpInfo& info_;
+    const BmpPalette& palette_;
+    DecodedImage& picture_;
+    const bool nibbles_;
+    int x_ = 0;
+    int y_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace
+
+bool DecodeBmpRle(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture) {
+    return RleWalker(file, info, palette, picture).Run();
+}
+
+}  // namespace kxcodec
