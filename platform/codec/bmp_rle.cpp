@@ -7,8 +7,9 @@ namespace {
 
 enum : uint8_t { kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2 };
 
-// Walks the run-length data of RLE8 or RLE4, refusing every run, delta or literal that would
-// leave the picture or the data.
+// Walks the run-length data of RLE8 or RLE4, refusing every delta, literal or row that would
+// leave the data or the picture's rows. Pixels past the end of a row are dropped: common writers
+// encode the row padding too.
 class RleWalker {
 public:
     RleWalker(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture)
@@ -45,7 +46,7 @@ private:
 
     // count pixels of one index (RLE8) or of two alternating indices (RLE4).
     bool Repeat(int count, uint8_t value) {
-        if (!RoomFor(count)) return false;
+        if (!InsideRows()) return false;
         for (int i = 0; i < count; ++i) Put(nibbles_ ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
         return true;
     }
@@ -54,15 +55,16 @@ private:
     bool Literal(int count) {
         const ptrdiff_t bytes = nibbles_ ? (count + 1) / 2 : count;
         const ptrdiff_t padded = (bytes + 1) & ~ptrdiff_t{1};
-        if (end_ - data_ < padded || !RoomFor(count)) return false;
+        if (end_ - data_ < padded || !InsideRows()) return false;
         for (int i = 0; i < count; ++i) Put(nibbles_ ? (i % 2 == 0 ? data_[i / 2] >> 4 : data_[i / 2] & 0x0F) : data_[i]);
         data_ += padded;
         return true;
     }
 
-    bool RoomFor(int count) const { return y_ < info_.height && count <= info_.width - x_; }
+    bool InsideRows() const { return y_ < info_.height; }
 
     void Put(unsigned index) {
+        if (x_ == info_.width) return;
         std::memcpy(BmpTargetRow(info_, picture_, y_) + static_cast<size_t>(x_) * 4, &palette_[index], 4);
         ++x_;
     }

@@ -23,6 +23,13 @@ constexpr Signature kSignatures[] = {
     {"BM", 2, DecodeBmp},
     {"\xFF\xD8\xFF", 3, DecodeJpeg},
     {"\x89PNG\r\n\x1A\n", 8, DecodePng},
+    {"GIF87a", 6, DecodeGif},
+    {"GIF89a", 6, DecodeGif},
+    {"II*\0", 4, DecodeTiff},
+    {"MM\0*", 4, DecodeTiff},
+    {"II+\0", 4, DecodeTiff},
+    {"MM\0+", 4, DecodeTiff},
+    {"RIFF", 4, DecodeWebp},  // libwebp itself checks the WEBP form type
 };
 
 Decoder FindDecoder(const uint8_t* data, size_t size) {

@@ -15,9 +15,9 @@ Encoder EncoderFor(FileType type) {
         case FileType::Bmp: return EncodeBmp;
         case FileType::Jpeg: return EncodeJpeg;
         case FileType::Png: return EncodePng;
-        case FileType::Gif:
-        case FileType::Tiff:
-        case FileType::Pdf: return nullptr;
+        case FileType::Gif: return EncodeGif;
+        case FileType::Tiff: return EncodeTiff;
+        case FileType::Pdf: return EncodePdf;
     }
     return nullptr;
 }

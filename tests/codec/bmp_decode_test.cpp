@@ -104,6 +104,7 @@ const BmpCase kVariants[] = {
      {0, 0, 0, 0xFF010203, 0xFF000000, 0xFF090807}},
     {"Rle8", RunLength(8, {2, 1, 1, 3, 0, 0, 0, 3, 0, 1, 2, 0, 0, 0, 0, 1}), {P(0), P(1), P(2), P(1), P(1), P(3)}},
     {"Rle8DeltaLeavesTransparent", RunLength(8, {1, 2, 0, 2, 1, 1, 1, 3, 0, 1}), {0, 0, P(3), P(2), 0, 0}},
+    {"Rle8RunPastRowEndIsClipped", RunLength(8, {4, 1, 0, 0, 0, 4, 0, 1, 2, 3, 0, 0}), {P(0), P(1), P(2), P(1), P(1), P(1)}},
     {"Rle4", RunLength(4, {3, 0x12, 0, 0, 0, 3, 0x30, 0x10, 0, 0, 0, 1}), {P(3), P(0), P(1), P(1), P(2), P(1)}},
 };
 
@@ -158,11 +159,10 @@ const Refusal kRefusals[] = {
     {"OversizeDimensions", With(With(Good24(), kBiWidth, 70000), kBiHeight, 70000)},
     {"UnknownHeaderSize", With(Good24(), 14, 44)},
     {"TwoBitDepth", Built(Changed(Indexed(8, {}), [](BmpSpec& s) { s.bitCount = 2; }))},
-    {"TooManyColours", Built(Changed(Indexed(1, {0, 0, 0, 0, 0, 0, 0, 0}), [](BmpSpec& s) { s.palette.resize(3); s.colorsUsed = 3; }))},
+    {"TooManyColours", Built(Changed(Indexed(1, {0, 0, 0, 0, 0, 0, 0, 0}), [](BmpSpec& s) { s.colorsUsed = 3; }))},
     {"PaletteBeyondOffset", With(BuildBmp(Indexed(8, {3, 2, 1, 0, 0, 1, 2, 0})), kBfOffBits, 60)},
     {"RleTopDown", Built(Changed(RunLength(8, {0, 1}), [](BmpSpec& s) { s.height = -2; }))},
     {"RleOnWrongDepth", Built(Changed(RunLength(8, {0, 1}), [](BmpSpec& s) { s.bitCount = 4; }))},
-    {"RleRunPastRowEnd", Built(RunLength(8, {4, 1, 0, 1}))},
     {"RleLiteralPastData", Built(RunLength(8, {0, 3, 1, 2}))},
     {"RleEndsEarly", Built(RunLength(8, {2, 1, 0, 0}))},
     {"RleDeltaOutside", Built(RunLength(8, {0, 2, 1, 5, 0, 1}))},

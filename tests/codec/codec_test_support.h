@@ -49,7 +49,10 @@ std::vector<uint8_t> PixelsOf(const kxcodec::DecodedImage& image);
 // Largest difference of any byte of two equally long buffers.
 int MaxDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 
+// Mean absolute difference of the bytes of two equally long buffers.
+double MeanDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+
 // Runs a shell command and gives its exit status.
-int Run(const std::string& command);
+int RunCommand(const std::string& command);
 
 }  // namespace codec_test

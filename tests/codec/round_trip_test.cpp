@@ -42,6 +42,8 @@ const RoundTrip kRoundTrips[] = {
     {"bgr.png", FileType::Png, PixelLayout::Bgr24, 0},
     {"bgra.png", FileType::Png, PixelLayout::Bgra32Straight, 0},
     {"bgr.jpg", FileType::Jpeg, PixelLayout::Bgr24, 12},
+    {"bgr.tif", FileType::Tiff, PixelLayout::Bgr24, 0},
+    {"bgra.tif", FileType::Tiff, PixelLayout::Bgra32Straight, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTripTest, testing::ValuesIn(kRoundTrips),
@@ -50,6 +52,57 @@ INSTANTIATE_TEST_SUITE_P(Formats, RoundTripTest, testing::ValuesIn(kRoundTrips),
                              for (char& ch : name) if (ch == '.') ch = '_';
                              return name;
                          });
+
+// The quantiser works on 5 bits a channel, so a picture of at most 255 colours that are
+// multiples of 8 comes back exactly; alpha below 128 becomes the transparent index.
+Picture FewColours(PixelLayout layout) {
+    Picture p = MakeGradient(40, 24, layout);
+    const int channels = p.Channels();
+    for (size_t i = 0; i < p.bytes.size(); i += channels) {
+        for (int c = 0; c < 3; ++c) p.bytes[i + c] = static_cast<uint8_t>(p.bytes[i + c] / 32 * 32);
+        if (channels == 4) p.bytes[i + 3] = p.bytes[i + 3] < 128 ? 0 : 255;
+    }
+    return p;
+}
+
+TEST(GifRoundTrip, FewColoursComeBackExactly) {
+    for (PixelLayout layout : {PixelLayout::Bgr24, PixelLayout::Bgra32Straight}) {
+        TempFolder folder;
+        const Picture picture = FewColours(layout);
+        const std::string path = folder.Path("a.gif");
+        ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), FileType::Gif, picture.Source()));
+        DecodedImage image;
+        ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), image));
+        EXPECT_EQ(PixelsOf(image), ExpectedBgra(picture));
+    }
+}
+
+TEST(GifEncode, PhotographStaysClose) {
+    TempFolder folder;
+    const Picture picture = MakeGradient(64, 48, PixelLayout::Bgr24);
+    const std::string path = folder.Path("a.gif");
+    ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), FileType::Gif, picture.Source()));
+    DecodedImage image;
+    ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), image));
+    EXPECT_LE(MeanDifference(PixelsOf(image), ExpectedBgra(picture)), 8.0);
+}
+
+// Bottom-up sources (negative stride) and row padding reach every encoder the same way.
+TEST(EncodeSource, BottomUpPaddedRowsEncodeLikeTopDown) {
+    const Picture picture = MakeGradient(5, 4, PixelLayout::Bgr24);
+    const ptrdiff_t pitch = 16;
+    std::vector<uint8_t> stored(static_cast<size_t>(pitch) * 4, 0xEE);
+    for (int y = 0; y < 4; ++y)
+        std::copy_n(&picture.bytes[y * 15], 15, &stored[static_cast<size_t>(3 - y) * pitch]);
+    const kxcodec::EncodeSource bottomUp{&stored[3 * pitch], -pitch, 5, 4, PixelLayout::Bgr24};
+    for (FileType type : {FileType::Bmp, FileType::Png, FileType::Jpeg, FileType::Tiff, FileType::Gif}) {
+        TempFolder folder;
+        const std::string a = folder.Path("a"), b = folder.Path("b");
+        ASSERT_TRUE(kxcodec::EncodeFile(a.c_str(), type, picture.Source()));
+        ASSERT_TRUE(kxcodec::EncodeFile(b.c_str(), type, bottomUp));
+        EXPECT_EQ(ReadFile(a), ReadFile(b)) << static_cast<int>(type);
+    }
+}
 
 TEST(JpegEncode, DropsAlpha) {
     TempFolder folder;

@@ -1,0 +1,44 @@
+#include "decoders.h"
+#include "tiff_source.h"
+
+#include <utility>
+
+namespace kxcodec {
+namespace {
+
+struct RgbaImageEnd {
+    TIFFRGBAImage* image;
+    ~RgbaImageEnd() { TIFFRGBAImageEnd(image); }
+};
+
+// libtiff's raster holds red, green, blue, alpha bytes; ours blue, green, red, alpha.
+void SwapRedBlue(uint8_t* pixels, size_t count) {
+    for (size_t i = 0; i < count; ++i, pixels += 4) std::swap(pixels[0], pixels[2]);
+}
+
+}  // namespace
+
+// The first directory through libtiff's RGBA interface, which converts every photometric form it
+// knows and premultiplies unassociated alpha. It honours the orientation tag's flips, as drawing
+// the file upright does.
+bool DecodeTiff(const DecodeInput& in, DecodedImage& out) {
+    TiffMemory memory{in.data, in.size, nullptr, 0};
+    TiffHandle tif = OpenTiffMemory(memory, "r");
+    if (!tif) return false;
+    uint32_t width = 0, height = 0;
+    if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height))
+        return false;
+    DecodedImage picture;
+    if (!AllocatePicture(in, width, height, true, picture)) return false;
+    char message[1024];
+    TIFFRGBAImage image;
+    if (!TIFFRGBAImageOK(tif.get(), message) || !TIFFRGBAImageBegin(&image, tif.get(), 1, message)) return false;
+    const RgbaImageEnd end{&image};
+    image.req_orientation = ORIENTATION_TOPLEFT;
+    if (!TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(picture.pixels.get()), width, height)) return false;
+    SwapRedBlue(picture.pixels.get(), size_t{width} * height);
+    out = std::move(picture);
+    return true;
+}
+
+}  // namespace kxcodec

@@ -1,0 +1,77 @@
+#include "tiff_source.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace kxcodec {
+namespace {
+
+// libtiff's own allocations are held to what a whole image of ours may take.
+constexpr tmsize_t kMaxTiffAllocation = INT32_MAX;
+
+TiffMemory& MemoryOf(thandle_t handle) { return *static_cast<TiffMemory*>(handle); }
+
+uint64_t Size(const TiffMemory& m) { return m.written ? m.written->size() : m.size; }
+
+tmsize_t ReadProc(thandle_t handle, void* target, tmsize_t length) {
+    TiffMemory& m = MemoryOf(handle);
+    const uint8_t* bytes = m.written ? m.written->data() : m.data;
+    const uint64_t size = Size(m);
+    if (length < 0 || m.position >= size) return 0;
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(length), size - m.position));
+    std::memcpy(target, bytes + m.position, n);
+    m.position += n;
+    return static_cast<tmsize_t>(n);
+}
+
+tmsize_t WriteProc(thandle_t handle, void* source, tmsize_t length) {
+    TiffMemory& m = MemoryOf(handle);
+    if (!m.written || length < 0) return -1;
+    try {
+        const uint64_t end = m.position + static_cast<uint64_t>(length);
+        if (end > m.written->size()) m.written->resize(end);
+        std::memcpy(m.written->data() + m.position, source, static_cast<size_t>(length));
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    m.position += static_cast<uint64_t>(length);
+    return length;
+}
+
+toff_t SeekProc(thandle_t handle, toff_t offset, int whence) {
+    TiffMemory& m = MemoryOf(handle);
+    const uint64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m.position : Size(m);
+    if (offset > UINT64_MAX - base || base + offset > static_cast<uint64_t>(INT64_MAX)) return static_cast<toff_t>(-1);
+    m.position = base + offset;
+    return m.position;
+}
+
+int CloseProc(thandle_t) { return 0; }
+toff_t SizeProc(thandle_t handle) { return Size(MemoryOf(handle)); }
+int NoMap(thandle_t, void**, toff_t*) { return 0; }
+void NoUnmap(thandle_t, void*, toff_t) {}
+
+int Silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct OptionsFree {
+    void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
+};
+
+}  // namespace
+
+TiffHandle OpenTiffMemory(TiffMemory& memory, const char* mode) {
+    std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
+    if (!options) return nullptr;
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Silence, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Silence, nullptr);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxTiffAllocation);
+    const std::string fullMode = std::string(mode) + "m";
+    return TiffHandle(TIFFClientOpenExt("memory", fullMode.c_str(), &memory, ReadProc, WriteProc, SeekProc,
+                                        CloseProc, SizeProc, NoMap, NoUnmap, options.get()));
+}
+
+}  // namespace kxcodec
