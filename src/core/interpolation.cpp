@@ -17,10 +17,12 @@ int BoundedExtent(long requested, int own) { return static_cast<int>(std::clamp<
 
 int Interpolation(DibImage& image, long W, long H, float x, float y, int channel) {
     if (!Is32Bit(image) || channel < 0 || channel >= kChannels) return kSampleOutside;
-    SamplePoint at;
-    if (!LocateSample(x, y, BoundedExtent(W, ImageWidth(image)), BoundedExtent(H, ImageHeight(image)), at))
-        return kSampleOutside;
-    uint8_t value = 0;
-    SampleChannels<1>(PixelRows32(image), at, channel, &value);
-    return value;
+    const SampleLocator locator(PixelRows32(image), BoundedExtent(W, ImageWidth(image)),
+                                BoundedExtent(H, ImageHeight(image)));
+    SampleLanes lanes;
+    locator.Locate(_mm_set1_ps(x), _mm_set1_ps(y), lanes);
+    if (!lanes.inside[0]) return kSampleOutside;
+    uint8_t channels[kChannels];
+    SamplePixel(locator.Point(lanes, 0), channels);
+    return channels[channel];
 }

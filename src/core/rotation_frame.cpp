@@ -43,9 +43,19 @@ RotationFrame MeasureRotation(int srcWidth, int srcHeight, int angle) {
     return frame;
 }
 
+namespace {
+
+int PaddedToLanes(int count) { return (std::max(count, 0) + RotationMap::kLanes - 1) / RotationMap::kLanes * RotationMap::kLanes; }
+
+}  // namespace
+
 RotationMap::RotationMap(const RotationFrame& frame)
-    : frame_(frame), colCos_(std::max(frame.width, 0)), colSin_(std::max(frame.width, 0)) {
-    for (int col = 0; col < frame.width; ++col) {
+    : frame_(frame),
+      colCos_(PaddedToLanes(frame.width)),
+      colSin_(PaddedToLanes(frame.width)),
+      xOff_(_mm_set1_ps(frame.xOff)),
+      yOff_(_mm_set1_ps(frame.yOff)) {
+    for (int col = 0; col < static_cast<int>(colCos_.size()); ++col) {
         colCos_[col] = static_cast<float>(col) * frame.cosA;
         colSin_[col] = static_cast<float>(col) * frame.sinA;
     }

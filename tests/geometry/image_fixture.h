@@ -50,6 +50,21 @@ inline std::unique_ptr<DibImage> MakeGradient(int width, int height) {
     return image;
 }
 
+// Pixels with no pattern at all (a fixed sequence), so interpolations meet every kind of
+// neighbour difference.
+inline std::unique_ptr<DibImage> MakeNoise(int width, int height) {
+    auto image = MakeImage(width, height);
+    uint32_t state = 2463534242u;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            SetPixel(*image, x, y, {uint8_t(state), uint8_t(state >> 8), uint8_t(state >> 16), uint8_t(state >> 24)});
+        }
+    return image;
+}
+
 inline std::unique_ptr<DibImage> Copy(const DibImage& image) {
     auto copy = std::make_unique<DibImage>();
     copy->CopyFrom(image);

@@ -27,7 +27,7 @@ struct SampleCase {
 
 TEST(InterpolationTest, BilinearInsideAndLinearAlongTheLastColumnAndRow) {
     const SampleCase cases[] = {
-        {0.5f, 0.25f, 67}, {1, 0.5f, 70}, {0.5f, 1, 120}, {1, 1, 40}, {0, 0, 0}, {0.99995f, 0.5f, 100},
+        {0.5f, 0.25f, 67}, {1, 0.5f, 70}, {0.5f, 1, 120}, {1, 1, 40}, {0, 0, 0}, {0.99995f, 0.5f, 100}, {0.9995f, 0.5f, 69},
     };
     auto image = TwoByTwo();
     for (const auto& c : cases) EXPECT_EQ(Interpolation(*image, 2, 2, c.x, c.y, 1), c.expected) << c.x << "," << c.y;

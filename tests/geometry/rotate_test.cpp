@@ -98,13 +98,14 @@ TEST(RotateTest, QuarterTurnsPermuteTheInnerPixels) {
 // Both samplers agree bit for bit with the step-by-step computation, at every pixel.
 TEST(RotateTest, MatchesTheStepByStepComputation) {
     const int angles[] = {0, 90, 180, 270, 30, -45, 1, 359, 725};
-    auto src = MakeGradient(41, 27);
-    for (const int angle : angles) {
-        for (const bool smooth : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "angle " << angle << (smooth ? " smooth" : " nearest"));
-            DibImage dst;
-            ASSERT_EQ((smooth ? RotateSmooth : Rotate)(dst, *src, angle), 1);
-            EXPECT_TRUE(SamePixels(dst, *ReferenceRotate(*src, angle, smooth)));
+    for (const auto& src : {MakeGradient(41, 27), MakeNoise(64, 33)}) {
+        for (const int angle : angles) {
+            for (const bool smooth : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "angle " << angle << (smooth ? " smooth" : " nearest"));
+                DibImage dst;
+                ASSERT_EQ((smooth ? RotateSmooth : Rotate)(dst, *src, angle), 1);
+                EXPECT_TRUE(SamePixels(dst, *ReferenceRotate(*src, angle, smooth)));
+            }
         }
     }
 }
