@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -172,4 +175,56 @@ TEST(BmpWriter, RefusesTargetsThatAreNotRegularFiles) {
     EXPECT_EQ(DISave(image.get(), Wide(folder.File("sub")).c_str()), 0);
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"pipe", "sub"}));
     EXPECT_TRUE(std::filesystem::is_empty(folder.File("sub")));
+}
+
+namespace {
+
+// The colour a BMP reader gives pixel (x, y) of a saved image, y from the top, as red, green,
+// blue: through the colour table up to 8 bits, 5-5-5 fields at 16 bits, bytes above.
+std::array<int, 3> ExpectedColour(void* image, int x, int y) {
+    const int bitCount = DIGetBitCount(image);
+    const uint8_t* row = PixelFromTop(image, 0, y);
+    if (bitCount <= 8) {
+        const int perByte = 8 / bitCount;
+        const int shift = 8 - bitCount * (x % perByte + 1);
+        const int index = (row[x / perByte] >> shift) & ((1 << bitCount) - 1);
+        const auto* table = reinterpret_cast<const uint8_t*>(DIGetBitmapInfo(image)) + sizeof(BITMAPINFOHEADER);
+        return {table[4 * index + 2], table[4 * index + 1], table[4 * index]};
+    }
+    if (bitCount == 16) {
+        const int value = row[2 * x] | row[2 * x + 1] << 8;
+        auto expand = [](int v) { return (v << 3) | (v >> 2); };
+        return {expand((value >> 10) & 31), expand((value >> 5) & 31), expand(value & 31)};
+    }
+    const uint8_t* pixel = row + bitCount / 8 * x;
+    return {pixel[2], pixel[1], pixel[0]};
+}
+
+}  // namespace
+
+// ImageMagick, a reader this library did not write, sees the colours the image holds.
+TEST(BmpWriter, IndependentReaderSeesTheImage) {
+    if (!HaveTool(kImageMagick)) GTEST_SKIP() << "ImageMagick is not installed";
+    for (const int bitCount : {1, 4, 8, 16, 24, 32}) {
+        SCOPED_TRACE(bitCount);
+        TempFolder folder;
+        Handle image = PatternImage(9, 5, bitCount, 3);
+        if (bitCount <= 8) FillColourTable(image.get(), 1 << bitCount);
+        if (bitCount == 32) {
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 9; ++x) const_cast<uint8_t*>(PixelFromTop(image.get(), x, y))[3] = 255;
+        }
+        const std::string path = folder.File("seen.bmp");
+        ASSERT_EQ(DISave(image.get(), Wide(path).c_str()), 1);
+        const std::optional<Bytes> rgba = ImageMagickRgba(path);
+        ASSERT_TRUE(rgba && rgba->size() == 9u * 5 * 4);
+        int worst = 0;  // 5-bit fields may be widened with rounding instead of bit copies
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                const std::array<int, 3> expected = ExpectedColour(image.get(), x, y);
+                for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs((*rgba)[4 * (9 * y + x) + k] - expected[k]));
+            }
+        }
+        EXPECT_LE(worst, bitCount == 16 ? 1 : 0);
+    }
 }
