@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 im=/usr/bin/convert
+export SOURCE_DATE_EPOCH=0  # no creation times in the files
 
 # Reference pixels of a JPEG as djpeg decodes it, alpha 255.
 djpeg_reference() {
@@ -26,6 +27,7 @@ for i in range(0, len(pixels), channels):
 sys.stdout.buffer.write(out)' > "$2"
 }
 
+png_plain=(-define png:exclude-chunks=date,time)
 scene=(-size 24x16 gradient:'#ff8000-#0040ff' -fill '#20c040' -draw 'rectangle 3,2 10,9' -fill '#f0f0f0' -draw 'circle 18,10 21,12')
 
 "$im" "${scene[@]}" -quality 85 -sampling-factor 2x2 photo.jpg
@@ -34,11 +36,13 @@ djpeg_reference photo.jpg photo.jpg.rgba
 djpeg_reference grey_progressive.jpg grey_progressive.jpg.rgba
 
 # Straight alpha running from 0 at the left to 255 at the right.
-"$im" "${scene[@]}" -alpha set -channel A -fx 'i/(w-1)' +channel -depth 8 alpha.png
-"$im" "${scene[@]}" -depth 16 deep16.png
-"$im" "${scene[@]}" -colorspace Gray -threshold 50% -define png:bit-depth=1 -define png:color-type=0 mono1.png
+"$im" "${scene[@]}" -alpha set -channel A -fx 'i/(w-1)' +channel -depth 8 "${png_plain[@]}" alpha.png
+"$im" "${scene[@]}" -depth 16 "${png_plain[@]}" deep16.png
+"$im" "${scene[@]}" -colorspace Gray -threshold 50% -define png:bit-depth=1 -define png:color-type=0 "${png_plain[@]}" mono1.png
 "$im" "${scene[@]}" -alpha set -channel A -fx 'i<6 ? 0 : 1' +channel -colors 16 transparent.gif
 "$im" "${scene[@]}" -compress lzw picture.tif
-for f in alpha.png deep16.png mono1.png transparent.gif picture.tif; do
+"$im" "${scene[@]}" -colors 16 -type Palette -compress RLE BMP3:palette_rle8.bmp
+"$im" "${scene[@]}" -alpha set -channel A -fx 'j/(h-1)' +channel -define bmp:format=bmp4 alpha32.bmp
+for f in alpha.png deep16.png mono1.png transparent.gif picture.tif palette_rle8.bmp alpha32.bmp; do
   "$im" "$f" -depth 8 "rgba:$f.rgba"
 done
