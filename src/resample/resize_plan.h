@@ -46,7 +46,7 @@ void RunPlan(const ResizePlan& plan, Rows& rows, const PlaneRows& src, SourceLay
     ColumnTable table;
     uint8_t staging[kChunk * C];
     for (int j0 = 0; j0 < plan.cols; j0 += kChunk) {
-        FillColumns(table, plan.x, layout, j0, std::min(kChunk, plan.cols - j0));
+        FillColumns(table, plan.x, layout, C, j0, std::min(kChunk, plan.cols - j0));
         rows.Begin(table);
         for (int k = 0; k < plan.rows; ++k) {
             uint8_t* to = target(k, j0);

@@ -13,8 +13,8 @@
 namespace rastrelle::resample {
 namespace {
 
-inline int Load32(const uint8_t* p) {
-    int v;
+inline int16_t Load16(const uint8_t* p) {
+    int16_t v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
@@ -40,11 +40,27 @@ inline int ByteWeight(int i, int frac) {
     return C == 4 && i % 4 == kAlphaByte ? 0 : frac;
 }
 
+// Two columns: the pixel and its neighbour of each, widened, regrouped as the two pixels and
+// the two neighbours.
+inline __m128i LerpTwoColumns(const uint8_t* row, const ptrdiff_t* first, __m128i f) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i p0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[0])), zero);
+    const __m128i p1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[1])), zero);
+    return Lerp16(_mm_unpacklo_epi64(p0, p1), _mm_unpackhi_epi64(p0, p1), f);
+}
+
 }  // namespace
 
+// Four bytes per step, the remainder singly.
 template <>
 void GatherRow<1>(const uint8_t* row, const ptrdiff_t* first, int count, uint8_t* out) {
-    for (int j = 0; j < count; ++j) out[j] = row[first[j]];
+    int j = 0;
+    for (; j + 4 <= count; j += 4) {
+        const uint32_t v = row[first[j]] | row[first[j + 1]] << 8 | row[first[j + 2]] << 16 |
+                           static_cast<uint32_t>(row[first[j + 3]]) << 24;
+        std::memcpy(out + j, &v, sizeof v);
+    }
+    for (; j < count; ++j) out[j] = row[first[j]];
 }
 
 template <>
@@ -54,16 +70,15 @@ void GatherRow<4>(const uint8_t* row, const ptrdiff_t* first, int count, uint8_t
 
 template <>
 void InterpolateRow<1>(const uint8_t* row, const ColumnTable& t, uint8_t* out) {
+    const __m128i lowBytes = _mm_set1_epi16(0xFF);
     int j = 0;
-    for (; j + 8 <= t.count; j += 8) {
+    for (; j + 8 <= t.pairs; j += 8) {
         const ptrdiff_t* a = t.first + j;
-        const ptrdiff_t* b = t.second + j;
-        const __m128i va = _mm_setr_epi16(row[a[0]], row[a[1]], row[a[2]], row[a[3]], row[a[4]], row[a[5]],
-                                          row[a[6]], row[a[7]]);
-        const __m128i vb = _mm_setr_epi16(row[b[0]], row[b[1]], row[b[2]], row[b[3]], row[b[4]], row[b[5]],
-                                          row[b[6]], row[b[7]]);
+        const __m128i pairs = _mm_setr_epi16(Load16(row + a[0]), Load16(row + a[1]), Load16(row + a[2]),
+                                             Load16(row + a[3]), Load16(row + a[4]), Load16(row + a[5]),
+                                             Load16(row + a[6]), Load16(row + a[7]));
         const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.frac + j));
-        const __m128i v = Lerp16(va, vb, f);
+        const __m128i v = Lerp16(_mm_and_si128(pairs, lowBytes), _mm_srli_epi16(pairs, 8), f);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_packus_epi16(v, v));
     }
     for (; j < t.count; ++j) out[j] = static_cast<uint8_t>(Lerp(row[t.first[j]], row[t.second[j]], t.frac[j]));
@@ -73,16 +88,12 @@ template <>
 void InterpolateRow<4>(const uint8_t* row, const ColumnTable& t, uint8_t* out) {
     const __m128i colour = ColourLanes();
     int j = 0;
-    for (; j + 4 <= t.count; j += 4) {
-        const ptrdiff_t* a = t.first + j;
-        const ptrdiff_t* b = t.second + j;
-        const __m128i va = _mm_setr_epi32(Load32(row + a[0]), Load32(row + a[1]), Load32(row + a[2]), Load32(row + a[3]));
-        const __m128i vb = _mm_setr_epi32(Load32(row + b[0]), Load32(row + b[1]), Load32(row + b[2]), Load32(row + b[3]));
+    for (; j + 4 <= t.pairs; j += 4) {
         __m128i f = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t.frac + j));
         f = _mm_unpacklo_epi16(f, f);
-        const __m128i fLow = _mm_and_si128(_mm_unpacklo_epi32(f, f), colour);
-        const __m128i fHigh = _mm_and_si128(_mm_unpackhi_epi32(f, f), colour);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * j), Lerp8x16(va, vb, fLow, fHigh));
+        const __m128i low = LerpTwoColumns(row, t.first + j, _mm_and_si128(_mm_unpacklo_epi32(f, f), colour));
+        const __m128i high = LerpTwoColumns(row, t.first + j + 2, _mm_and_si128(_mm_unpackhi_epi32(f, f), colour));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * j), _mm_packus_epi16(low, high));
     }
     for (; j < t.count; ++j) {
         const uint8_t* a = row + t.first[j];

@@ -17,6 +17,9 @@ inline constexpr int kChunk = 512;
 struct ColumnTable {
     int start;  // destination index of the chunk's first column
     int count;
+    // Leading columns whose neighbour is the very next sample in the row, so that both can be
+    // read at once; the weight of a neighbour that is the sample itself is 0.
+    int pairs;
     ptrdiff_t first[kChunk];
     ptrdiff_t second[kChunk];
     int16_t frac[kChunk];

@@ -22,15 +22,21 @@ struct SourceLayout {
 inline constexpr SourceLayout kWholePixel32{4, 0};
 inline constexpr SourceLayout kByteSample{1, 0};
 
-// Columns first .. first + count - 1 of the destination, sampled along x.
-inline void FillColumns(ColumnTable& table, const AxisMap& x, SourceLayout layout, int first, int count) {
+// Columns first .. first + count - 1 of the destination, sampled along x, for rows of
+// samples of sampleBytes bytes.
+inline void FillColumns(ColumnTable& table, const AxisMap& x, SourceLayout layout, int sampleBytes, int first,
+                        int count) {
     table.start = first;
     table.count = count;
+    table.pairs = 0;
+    const bool packed = layout.bytesPerPixel == sampleBytes;
     for (int i = 0; i < count; ++i) {
-        const AxisSample s = x.At(first + i);
+        const AxisSample s = x.At(int64_t{first} + i);
         table.first[i] = layout.Offset(s.first);
         table.second[i] = layout.Offset(s.second);
-        table.frac[i] = static_cast<int16_t>(s.frac);
+        // Blending a sample with itself gives the sample whatever the weight.
+        table.frac[i] = static_cast<int16_t>(s.second == s.first ? 0 : s.frac);
+        if (packed && s.first < x.LastSample()) table.pairs = i + 1;
     }
 }
 
