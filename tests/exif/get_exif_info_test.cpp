@@ -3,7 +3,6 @@
 #include <rastrelle/exif.h>
 #include <rastrelle/handles.h>
 
-#include "codec.h"
 #include "exif/photo_files.h"
 
 #include <gtest/gtest.h>
@@ -42,21 +41,6 @@ Tiff BlockWithoutThumbnail() {
     Tiff tiff;
     tiff.AddDirectory({tiff.Ascii(0x010F, "Acme"), tiff.Short(0x0112, 6)});
     return tiff;
-}
-
-// Whether the image holds the picture that our decoder makes of the JPEG bytes.
-void ExpectPicture(void* image, const Bytes& jpeg) {
-    kxcodec::DecodedImage expected;
-    ASSERT_TRUE(kxcodec::DecodeMemory(jpeg.data(), jpeg.size(), expected));
-    ASSERT_EQ(DIGetBitCount(image), 32);
-    ASSERT_EQ(DIGetWidth(image), expected.width);
-    ASSERT_EQ(DIGetHeight(image), expected.height);
-    const size_t rowBytes = size_t{4} * expected.width;
-    for (int y = 0; y < expected.height; ++y) {
-        const uint8_t* stored = DIGetBits(image) + size_t(expected.height - 1 - y) * DIGetPitch(image);
-        ASSERT_EQ(std::memcmp(stored, expected.pixels.get() + y * rowBytes, rowBytes), 0) << "row " << y;
-        for (size_t x = 3; x < rowBytes; x += 4) ASSERT_EQ(stored[x], 255);
-    }
 }
 
 class GetExifInfoTest : public testing::Test {

@@ -29,6 +29,10 @@ std::optional<Bytes> ReadFile(const std::string& path);
 // A JPEG of width x height whose colours change across the picture, made by our encoder.
 Bytes MakeJpeg(int width, int height);
 
+// Expects the image to be the 32-bit, opaque picture that our decoder makes of the JPEG bytes,
+// stored bottom-up.
+void ExpectPicture(void* image, const Bytes& jpeg);
+
 // A shell command's standard output; nothing when it fails.
 std::optional<std::string> RunTool(const std::string& command);
 

@@ -1,11 +1,14 @@
 #include "exif/photo_files.h"
 
+#include <rastrelle/handles.h>
+
 #include "codec.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -55,6 +58,20 @@ Bytes MakeJpeg(int width, int height) {
     const std::string path = folder.File("picture.jpg");
     EXPECT_TRUE(kxcodec::EncodeFile(path.c_str(), kxcodec::FileType::Jpeg, source));
     return ReadFile(path).value_or(Bytes());
+}
+
+void ExpectPicture(void* image, const Bytes& jpeg) {
+    kxcodec::DecodedImage expected;
+    ASSERT_TRUE(kxcodec::DecodeMemory(jpeg.data(), jpeg.size(), expected));
+    ASSERT_EQ(DIGetBitCount(image), 32);
+    ASSERT_EQ(DIGetWidth(image), expected.width);
+    ASSERT_EQ(DIGetHeight(image), expected.height);
+    const size_t rowBytes = size_t{4} * expected.width;
+    for (int y = 0; y < expected.height; ++y) {
+        const uint8_t* stored = DIGetBits(image) + size_t(expected.height - 1 - y) * DIGetPitch(image);
+        ASSERT_EQ(std::memcmp(stored, expected.pixels.get() + y * rowBytes, rowBytes), 0) << "row " << y;
+        for (size_t x = 3; x < rowBytes; x += 4) ASSERT_EQ(stored[x], 255);
+    }
 }
 
 std::optional<std::string> RunTool(const std::string& command) {
