@@ -1,0 +1,43 @@
+#include <rastrelle/pcl_color_effects.h>
+
+#include "pcl/pixel_channels.h"
+
+using namespace rastrelle;
+
+namespace {
+
+inline constexpr uint8_t kWhite = 255;
+inline constexpr uint8_t kBlack = 0;
+
+// The 8 x 8 ordered-dither matrix, indexed [y & 7][x & 7].
+inline constexpr unsigned char BayerPattern[8][8] = {
+    {0, 32, 8, 40, 2, 34, 10, 42},   {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
+    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},   {51, 19, 59, 27, 49, 17, 57, 25},
+    {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21},
+};
+
+}  // namespace
+
+FCPixelGrayscale::FCPixelGrayscale() = default;
+
+FCPixelGrayscale::~FCPixelGrayscale() = default;
+
+void FCPixelGrayscale::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel) {
+    SetColourChannels(pixel, static_cast<uint8_t>(GrayLevel(pixel)));
+}
+
+FCPixelThreshold::FCPixelThreshold(int nLevel) : m_nLevel(nLevel) {}
+
+FCPixelThreshold::~FCPixelThreshold() = default;
+
+void FCPixelThreshold::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel) {
+    SetColourChannels(pixel, static_cast<int>(GrayLevel(pixel)) > m_nLevel ? kWhite : kBlack);
+}
+
+FCPixelHalftoneM3::FCPixelHalftoneM3() = default;
+
+FCPixelHalftoneM3::~FCPixelHalftoneM3() = default;
+
+void FCPixelHalftoneM3::ProcessPixel(FCObjImage*, int x, int y, unsigned char* pixel) {
+    SetColourChannels(pixel, (GrayLevel(pixel) >> 2) > BayerPattern[y & 7][x & 7] ? kWhite : kBlack);
+}

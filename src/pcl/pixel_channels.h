@@ -1,0 +1,30 @@
+// The bytes of a pixel as the point effects see them: blue, green, red, then alpha (32-bit
+// images only), and the grey level of a pixel.
+#pragma once
+
+#include <cstdint>
+
+namespace rastrelle {
+
+inline constexpr int kBlue = 0;
+inline constexpr int kGreen = 1;
+inline constexpr int kRed = 2;
+inline constexpr int kAlpha = 3;
+inline constexpr int kChannelsOfColour = 3;
+
+// (30 R + 59 G + 11 B) / 100, in 0..255.
+inline uint32_t GrayLevel(const uint8_t* pixel) {
+    return (30u * pixel[kRed] + 59u * pixel[kGreen] + 11u * pixel[kBlue]) / 100u;
+}
+
+inline void SetColourChannels(uint8_t* pixel, uint8_t value) {
+    pixel[kBlue] = pixel[kGreen] = pixel[kRed] = value;
+}
+
+// Applies map to blue, green and red, in that order.
+template <typename Map>
+inline void MapColourChannels(uint8_t* pixel, Map map) {
+    for (int c = 0; c < kChannelsOfColour; ++c) pixel[c] = map(pixel[c]);
+}
+
+}  // namespace rastrelle
