@@ -1,12 +1,15 @@
 // The fixed pieces of the EXIF block and of the JPEG segments around it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace rastrelle::exif {
 
 // The six bytes that open the payload of an Exif APP1 segment.
 inline constexpr unsigned char ExifHeader[6] = {'E', 'x', 'i', 'f', 0, 0};
+// The walk recognises the segment by the name alone, the block checks the whole header.
+inline constexpr size_t kExifNameBytes = 4;
 
 // Bytes per component of TIFF field types 0 to 12.
 inline constexpr int kFormatCount = 13;

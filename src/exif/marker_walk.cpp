@@ -35,7 +35,7 @@ int ReadLength(FILE* file) {
 
 bool IsExifSegment(const JpegSection& section) {
     return section.nSize >= int{kMinExifSegmentLength} &&
-           std::memcmp(section.pData + kSegmentLengthBytes, ExifHeader, 4) == 0;
+           std::memcmp(section.pData + kSegmentLengthBytes, ExifHeader, kExifNameBytes) == 0;
 }
 
 void Discard(Cexif& reader) {
