@@ -83,9 +83,10 @@ bool FileReplacer::Write(const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     while (IsOpen() && !m_failed && size > 0) {
         const ssize_t written = ::write(m_fd, bytes, size);
-        if (written < 0) {
-            if (errno != EINTR) m_failed = true;
-            continue;
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            m_failed = true;
+            break;
         }
         bytes += written;
         size -= static_cast<size_t>(written);

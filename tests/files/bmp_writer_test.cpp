@@ -151,6 +151,21 @@ TEST(BmpWriter, ReplacesAFileWholeAndLeavesNoTemporaryFile) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a.bmp"});
 }
 
+TEST(BmpWriter, AFailedWriteLeavesNoPartialFile) {
+    TempFolder folder;
+    const std::string fresh = folder.File("fresh.bmp");
+    const std::string existing = folder.File("existing.bmp");
+    WriteFile(existing, {1, 2, 3});
+    Handle image = PatternImage(64, 64, 32);
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_EQ(DISave(image.get(), Wide(fresh).c_str()), 0);
+        EXPECT_EQ(DISave(image.get(), Wide(existing).c_str()), 0);
+    }
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"existing.bmp"});
+    EXPECT_EQ(ReadFile(existing), (Bytes{1, 2, 3}));
+}
+
 TEST(BmpWriter, WritesThroughASymbolicLink) {
     TempFolder folder;
     const std::string target = folder.File("target.bmp");

@@ -28,6 +28,20 @@ private:
     std::string m_path;
 };
 
+// While it lives, files this process writes cannot grow past bytes: writes beyond fail (with
+// the signal that would end the process ignored), as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(uint64_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    uint64_t m_soft;
+    void (*m_handler)(int);
+};
+
 // A wide path from a UTF-8 path of ASCII characters.
 std::wstring Wide(const std::string& text);
 // A wide string of ASCII characters as UTF-8, for messages.

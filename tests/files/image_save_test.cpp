@@ -157,6 +157,22 @@ TEST(ImageSave, RefusalsWriteNoFile) {
     EXPECT_EQ(ReadFile(existing), (Bytes{1, 2, 3}));
 }
 
+TEST(ImageSave, AFailedWriteLeavesNoPartialFile) {
+    TempFolder folder;
+    const std::string existing = folder.File("existing.png");
+    WriteFile(existing, {1, 2, 3});
+    Handle image = SmoothImage(64, 64, 24);
+    {
+        FileSizeLimit limit(100);
+        for (const wchar_t* mime : {L"image/png", L"image/jpeg", L"image/bmp"}) {
+            EXPECT_EQ(DISaveEx(image.get(), Wide(folder.File("fresh")).c_str(), mime), 0) << Narrow(mime);
+            EXPECT_EQ(DISaveEx(image.get(), Wide(existing).c_str(), mime), 0) << Narrow(mime);
+        }
+    }
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"existing.png"});
+    EXPECT_EQ(ReadFile(existing), (Bytes{1, 2, 3}));
+}
+
 TEST(ImageSave, ReplacesAnExistingFileThroughALink) {
     TempFolder folder;
     const std::string target = folder.File("target.png");
