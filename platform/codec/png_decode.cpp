@@ -60,6 +60,7 @@ bool ReadPng(png_structp png, png_infop info, const DecodeInput& in, DecodedImag
     for (int pass = 0; pass < passes; ++pass) {
         for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, pixels + static_cast<size_t>(y) * width * 4, nullptr);
     }
+    png_read_end(png, nullptr);  // a file cut short after its pixels is still refused
     if (alpha) PremultiplyBgra(pixels, static_cast<size_t>(width) * height);
     return true;
 }

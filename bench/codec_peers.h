@@ -1,0 +1,75 @@
+// What TurboJPEG's and libpng's own APIs do for the jobs the codec layer does, so benchmarks can
+// set the layer (or anything built on it) beside the bare libraries. Each reads or writes the
+// whole file, as the layer does.
+#pragma once
+
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace codec_peers {
+
+inline std::vector<uint8_t> Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+inline bool Spill(const std::string& path, const uint8_t* data, size_t size) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return static_cast<bool>(out);
+}
+
+// The file's pixels as blue, green, red, alpha; null on failure.
+inline std::unique_ptr<uint8_t[]> DecodeJpegFile(tjhandle tj, const std::string& path) {
+    const std::vector<uint8_t> file = Slurp(path);
+    int w = 0, h = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(tj, file.data(), file.size(), &w, &h, &subsampling, &colorspace) != 0) return nullptr;
+    std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{4} * w * h]);
+    if (tjDecompress2(tj, file.data(), file.size(), pixels.get(), w, 4 * w, h, TJPF_BGRA, 0) != 0) return nullptr;
+    return pixels;
+}
+
+inline std::unique_ptr<uint8_t[]> DecodePngFile(const std::string& path) {
+    const std::vector<uint8_t> file = Slurp(path);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return nullptr;
+    image.format = PNG_FORMAT_BGRA;
+    std::unique_ptr<uint8_t[]> pixels(new uint8_t[PNG_IMAGE_SIZE(image)]);
+    if (!png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr)) return nullptr;
+    return pixels;
+}
+
+// Blue, green, red rows stride bytes apart (negative: the first row given is the bottom one).
+inline bool EncodeJpegFile(tjhandle tj, const std::string& path, const uint8_t* rows, int stride, int width,
+                           int height, int quality) {
+    const bool bottomUp = stride < 0;
+    const uint8_t* lowest = bottomUp ? rows + static_cast<ptrdiff_t>(height - 1) * stride : rows;
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const int rc = tjCompress2(tj, lowest, width, bottomUp ? -stride : stride, height, TJPF_BGR, &jpeg, &size,
+                               TJSAMP_420, quality, bottomUp ? TJFLAG_BOTTOMUP : 0);
+    const bool ok = rc == 0 && Spill(path, jpeg, size);
+    tjFree(jpeg);
+    return ok;
+}
+
+inline bool EncodePngFile(const std::string& path, const uint8_t* rows, int stride, int width, int height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_BGR;
+    return png_image_write_to_file(&image, path.c_str(), 0, rows, stride, nullptr) != 0;
+}
+
+}  // namespace codec_peers

@@ -1,0 +1,139 @@
+// How DecodeFile and EncodeFile treat the file system, and refusals of damaged input.
+#include "codec_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace codec_test;
+using kxcodec::DecodedImage;
+using kxcodec::FileType;
+using kxcodec::PixelLayout;
+
+namespace {
+
+void ExpectUntouched(const DecodedImage& image) {
+    EXPECT_EQ(image.width, 5);
+    EXPECT_EQ(image.height, 6);
+    EXPECT_EQ(image.pixels, nullptr);
+}
+
+DecodedImage Sentinel() {
+    DecodedImage image;
+    image.width = 5;
+    image.height = 6;
+    return image;
+}
+
+TEST(EncodeFile, ReplacesAnExistingFileWholeWithAFreshMode) {
+    TempFolder folder;
+    const std::string path = folder.Path("a.png");
+    WriteFile(path, {1, 2, 3});
+    chmod(path.c_str(), 0600);
+    const mode_t previous = umask(022);
+    const Picture picture = MakeGradient(9, 7, PixelLayout::Bgr24);
+    const bool written = kxcodec::EncodeFile(path.c_str(), FileType::Png, picture.Source());
+    umask(previous);
+    ASSERT_TRUE(written);
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    DecodedImage image;
+    EXPECT_TRUE(kxcodec::DecodeFile(path.c_str(), image));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.png"});
+}
+
+TEST(EncodeFile, FailureLeavesNothingBehindAndKeepsTheOldFile) {
+    TempFolder folder;
+    const std::string path = folder.Path("a.gif");
+    WriteFile(path, {1, 2, 3});
+    // GIF cannot hold a picture wider than 65535 pixels: the encoder refuses it.
+    std::vector<uint8_t> row(70000 * 3, 0x80);
+    const kxcodec::EncodeSource wide{row.data(), static_cast<ptrdiff_t>(row.size()), 70000, 1, PixelLayout::Bgr24};
+    EXPECT_FALSE(kxcodec::EncodeFile(path.c_str(), FileType::Gif, wide));
+    EXPECT_EQ(ReadFile(path), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.gif"});
+
+    const std::string folderAsPath = folder.Path("sub");
+    ASSERT_EQ(mkdir(folderAsPath.c_str(), 0700), 0);
+    const Picture picture = MakeGradient(4, 4, PixelLayout::Bgr24);
+    EXPECT_FALSE(kxcodec::EncodeFile(folderAsPath.c_str(), FileType::Bmp, picture.Source()));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.gif", "sub"}));
+    EXPECT_FALSE(kxcodec::EncodeFile(folder.Path("missing/a.bmp").c_str(), FileType::Bmp, picture.Source()));
+}
+
+TEST(EncodeFile, RefusesSourcesItCannotEncode) {
+    TempFolder folder;
+    const std::string path = folder.Path("a.bmp");
+    const Picture picture = MakeGradient(4, 4, PixelLayout::Bgr24);
+    kxcodec::EncodeSource source = picture.Source();
+    const kxcodec::EncodeSource noPixels{nullptr, 12, 4, 4, PixelLayout::Bgr24};
+    kxcodec::EncodeSource shortRows = source;
+    shortRows.stride = 11;
+    kxcodec::EncodeSource empty = source;
+    empty.height = 0;
+    kxcodec::EncodeSource huge = source;
+    huge.width = huge.height = 1 << 16;
+    for (const kxcodec::EncodeSource& bad : {noPixels, shortRows, empty, huge})
+        EXPECT_FALSE(kxcodec::EncodeFile(path.c_str(), FileType::Bmp, bad));
+    EXPECT_FALSE(kxcodec::EncodeFile(path.c_str(), static_cast<FileType>(99), source));
+    EXPECT_FALSE(kxcodec::EncodeFile(nullptr, FileType::Bmp, source));
+    EXPECT_FALSE(kxcodec::EncodeFile("", FileType::Bmp, source));
+    EXPECT_TRUE(folder.Names().empty());
+}
+
+TEST(DecodeFile, RefusesWhatIsNotARegularImageFile) {
+    TempFolder folder;
+    const std::string fifo = folder.Path("fifo"), empty = folder.Path("empty"), text = folder.Path("text");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    WriteFile(empty, {});
+    WriteFile(text, {'h', 'e', 'l', 'l', 'o'});
+    for (const std::string& path : {folder.Path(""), folder.Path("missing"), fifo, empty, text}) {
+        DecodedImage image = Sentinel();
+        EXPECT_FALSE(kxcodec::DecodeFile(path.c_str(), image)) << path;
+        ExpectUntouched(image);
+    }
+    DecodedImage image = Sentinel();
+    EXPECT_FALSE(kxcodec::DecodeFile(nullptr, image));
+    EXPECT_FALSE(kxcodec::DecodeMemory(nullptr, 10, image));
+    ExpectUntouched(image);
+}
+
+TEST(DecodeMemory, TruncatedFilesOfEveryFormatAreRefused) {
+    const Picture picture = MakeGradient(40, 30, PixelLayout::Bgra32Straight);
+    for (FileType type : {FileType::Bmp, FileType::Png, FileType::Jpeg, FileType::Gif, FileType::Tiff}) {
+        TempFolder folder;
+        const std::string path = folder.Path("a");
+        ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), type, picture.Source()));
+        const std::vector<uint8_t> file = ReadFile(path);
+        for (size_t keep : {file.size() / 2, file.size() * 9 / 10, size_t{20}}) {
+            DecodedImage image = Sentinel();
+            EXPECT_FALSE(kxcodec::DecodeMemory(file.data(), keep, image)) << static_cast<int>(type) << " " << keep;
+            ExpectUntouched(image);
+        }
+    }
+}
+
+TEST(DecodeMemory, PixelBudgetRefusesLargerPictures) {
+    TempFolder folder;
+    const std::string path = folder.Path("a.png");
+    const Picture picture = MakeGradient(20, 10, PixelLayout::Bgr24);
+    ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), FileType::Png, picture.Source()));
+    const std::vector<uint8_t> file = ReadFile(path);
+    DecodedImage image = Sentinel();
+    EXPECT_FALSE(kxcodec::DecodeMemory(file.data(), file.size(), 199, image));
+    ExpectUntouched(image);
+    EXPECT_TRUE(kxcodec::DecodeMemory(file.data(), file.size(), 200, image));
+}
+
+TEST(DecodeMemory, ColourIsPremultipliedByAlpha) {
+    TempFolder folder;
+    const std::string path = folder.Path("a.png");
+    const uint8_t pixels[] = {50, 100, 200, 128, 9, 9, 9, 0, 255, 255, 255, 255};
+    ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), FileType::Png, {pixels, 12, 3, 1, PixelLayout::Bgra32Straight}));
+    DecodedImage image;
+    ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), image));
+    EXPECT_EQ(PixelsOf(image), (std::vector<uint8_t>{25, 50, 100, 128, 0, 0, 0, 0, 255, 255, 255, 255}));
+}
+
+}  // namespace
