@@ -80,14 +80,15 @@ AxisFilter BuildAxisFilter(const AxisMapping& mapping, int first, int end, int l
         filter.taps = std::max(filter.taps, static_cast<int>(windows.back().weights.size()));
     }
 
+    filter.stride = (filter.taps + 1) & ~1;
     filter.start.resize(windows.size());
-    filter.weights.assign(windows.size() * static_cast<std::size_t>(filter.taps), 0);
+    filter.weights.assign(windows.size() * static_cast<std::size_t>(filter.stride), 0);
     for (std::size_t i = 0; i < windows.size(); ++i) {
         const Window& w = windows[i];
         // Every window spans taps samples; one that would run past hi starts earlier with zeros.
         const int start = std::min(w.left, hi - filter.taps);
         filter.start[i] = start;
-        int16_t* out = filter.weights.data() + i * static_cast<std::size_t>(filter.taps);
+        int16_t* out = filter.weights.data() + i * static_cast<std::size_t>(filter.stride);
         for (std::size_t k = 0; k < w.weights.size(); ++k) out[w.left - start + static_cast<int>(k)] = static_cast<int16_t>(w.weights[k]);
     }
     return filter;

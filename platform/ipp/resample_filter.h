@@ -15,10 +15,11 @@ struct AxisFilter {
     int first = 0;                 // first destination index written
     int count = 0;                 // destination indices written
     int taps = 0;                  // window length, the same for every output
+    int stride = 0;                // taps rounded up to even: weights are read in pairs
     std::vector<int> start;        // source index of each output's first tap
-    std::vector<int16_t> weights;  // count x taps, row by row
+    std::vector<int16_t> weights;  // count x stride, row by row, a padding weight 0
 
-    const int16_t* WeightsOf(int output) const { return weights.data() + static_cast<std::size_t>(output) * taps; }
+    const int16_t* WeightsOf(int output) const { return weights.data() + static_cast<std::size_t>(output) * stride; }
 };
 
 // Where one axis of the square-pixel model maps: destination pixel X has its centre X + 0.5 at

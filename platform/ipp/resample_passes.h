@@ -20,8 +20,9 @@ inline constexpr int kIntermediateBits = 7;
 void ResampleRow(const uint8_t* src, int origin, const AxisFilter& filter, int16_t* dst);
 void ResampleRow(const int16_t* src, int origin, const AxisFilter& filter, uint8_t* dst);
 
-// Vertical pass: dst[i] is the weighted sum of rows[k][i] over the taps rows, for n samples.
-void BlendRows(const uint8_t* const* rows, const int16_t* weights, int taps, int16_t* dst, int n);
-void BlendRows(const int16_t* const* rows, const int16_t* weights, int taps, uint8_t* dst, int n);
+// Vertical pass: dst[i] is the weighted sum of rows[k][i] over an even number of rows (pad with a
+// repeated row of weight 0), for n samples.
+void BlendRows(const uint8_t* const* rows, const int16_t* weights, int rowCount, int16_t* dst, int n);
+void BlendRows(const int16_t* const* rows, const int16_t* weights, int rowCount, uint8_t* dst, int n);
 
 }  // namespace kxipp

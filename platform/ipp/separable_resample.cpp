@@ -22,10 +22,11 @@ void RowsFirst(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, const
     const int origin = columns.start.front();
     const int span = columns.start.back() + columns.taps - origin;
     std::vector<int16_t> blended(Samples(span));
-    std::vector<const uint8_t*> taps(static_cast<std::size_t>(rows.taps));
+    std::vector<const uint8_t*> taps(static_cast<std::size_t>(rows.stride));
     for (int y = 0; y < rows.count; ++y) {
         for (int k = 0; k < rows.taps; ++k) taps[k] = RowAt(src, srcStep, rows.start[y] + k) + Samples(origin);
-        BlendRows(taps.data(), rows.WeightsOf(y), rows.taps, blended.data(), static_cast<int>(Samples(span)));
+        taps.back() = taps[rows.taps - 1];  // an odd count is padded with the last row, weight 0
+        BlendRows(taps.data(), rows.WeightsOf(y), rows.stride, blended.data(), static_cast<int>(Samples(span)));
         ResampleRow(blended.data(), origin, columns, RowAt(dst, dstStep, rows.first + y) + Samples(columns.first));
     }
 }
@@ -37,7 +38,7 @@ void ColumnsFirst(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, co
     const std::size_t rowSamples = Samples(columns.count);
     std::vector<int16_t> ring(rowSamples * static_cast<std::size_t>(rows.taps));
     std::vector<int> slotRow(static_cast<std::size_t>(rows.taps), -1);
-    std::vector<const int16_t*> taps(static_cast<std::size_t>(rows.taps));
+    std::vector<const int16_t*> taps(static_cast<std::size_t>(rows.stride));
     for (int y = 0; y < rows.count; ++y) {
         for (int k = 0; k < rows.taps; ++k) {
             const int r = rows.start[y] + k;
@@ -49,7 +50,8 @@ void ColumnsFirst(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, co
             }
             taps[k] = cached;
         }
-        BlendRows(taps.data(), rows.WeightsOf(y), rows.taps,
+        taps.back() = taps[rows.taps - 1];  // an odd count is padded with the last row, weight 0
+        BlendRows(taps.data(), rows.WeightsOf(y), rows.stride,
                   RowAt(dst, dstStep, rows.first + y) + Samples(columns.first), static_cast<int>(rowSamples));
     }
 }
