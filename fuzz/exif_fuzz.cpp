@@ -48,6 +48,11 @@ void ParseBlock(const uint8_t* data, size_t size) {
 
 }  // namespace
 
+// The reader's two standard-output lines would flood the fuzzing log.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    return std::freopen("/dev/null", "w", stdout) ? 0 : 1;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     WalkFile(data, size);
