@@ -4,9 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kxcodec {
@@ -14,6 +17,28 @@ namespace {
 
 constexpr int kNameAttempts = 64;
 constexpr mode_t kNewFileMode = 0666;  // the umask applies, as for any newly created file
+constexpr mode_t kPermissionBits = 07777;
+
+struct Target {
+    std::string path;
+    bool exists = false;
+    mode_t mode = 0;
+};
+
+// The file a write to path lands on: path itself when nothing is there, else the regular file
+// it names through any links.
+bool ResolveTarget(const char* path, Target& target) {
+    struct stat st {};
+    if (stat(path, &st) != 0) {
+        target.path = path;
+        return errno == ENOENT;
+    }
+    if (!S_ISREG(st.st_mode)) return false;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path, nullptr), &std::free);
+    if (!resolved) return false;
+    target = Target{resolved.get(), true, st.st_mode & kPermissionBits};
+    return true;
+}
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -55,12 +80,14 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
 }  // namespace
 
 bool ReplaceFileWith(const char* path, const uint8_t* bytes, size_t size) {
-    const std::string target(path);
+    Target target;
+    if (!ResolveTarget(path, target)) return false;
     std::string temporary;
-    UniqueFd fd(CreatePrivateSibling(FolderOf(target), temporary));
+    UniqueFd fd(CreatePrivateSibling(FolderOf(target.path), temporary));
     if (!fd) return false;
-    const bool written = WriteAll(fd.get(), bytes, size) && fd.Close();
-    if (written && rename(temporary.c_str(), target.c_str()) == 0) return true;
+    const bool kept = !target.exists || fchmod(fd.get(), target.mode) == 0;
+    const bool written = kept && WriteAll(fd.get(), bytes, size) && fd.Close();
+    if (written && rename(temporary.c_str(), target.path.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;
 }

@@ -25,22 +25,40 @@ DecodedImage Sentinel() {
     return image;
 }
 
-TEST(EncodeFile, ReplacesAnExistingFileWholeWithAFreshMode) {
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0);
+    return st.st_mode & 0777;
+}
+
+TEST(EncodeFile, NewFileGetsTheUsualModeAndAnOldOneKeepsItsOwn) {
     TempFolder folder;
-    const std::string path = folder.Path("a.png");
-    WriteFile(path, {1, 2, 3});
-    chmod(path.c_str(), 0600);
+    const std::string fresh = folder.Path("new.png"), old = folder.Path("old.png");
+    WriteFile(old, {1, 2, 3});
+    chmod(old.c_str(), 0640);
     const mode_t previous = umask(022);
     const Picture picture = MakeGradient(9, 7, PixelLayout::Bgr24);
-    const bool written = kxcodec::EncodeFile(path.c_str(), FileType::Png, picture.Source());
+    const bool written = kxcodec::EncodeFile(fresh.c_str(), FileType::Png, picture.Source()) &&
+                         kxcodec::EncodeFile(old.c_str(), FileType::Png, picture.Source());
     umask(previous);
     ASSERT_TRUE(written);
+    EXPECT_EQ(ModeOf(fresh), 0644u);
+    EXPECT_EQ(ModeOf(old), 0640u);
+    EXPECT_EQ(ReadFile(old), ReadFile(fresh));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"new.png", "old.png"}));
+}
+
+TEST(EncodeFile, WritesThroughASymbolicLink) {
+    TempFolder folder;
+    const std::string file = folder.Path("file.bmp"), link = folder.Path("link.bmp");
+    WriteFile(file, {1});
+    ASSERT_EQ(symlink("file.bmp", link.c_str()), 0);
+    const Picture picture = MakeGradient(4, 4, PixelLayout::Bgr24);
+    ASSERT_TRUE(kxcodec::EncodeFile(link.c_str(), FileType::Bmp, picture.Source()));
     struct stat st {};
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0644u);
-    DecodedImage image;
-    EXPECT_TRUE(kxcodec::DecodeFile(path.c_str(), image));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.png"});
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(ReadFile(file).size(), 14u + 40 + 4 * 12);
 }
 
 TEST(EncodeFile, FailureLeavesNothingBehindAndKeepsTheOldFile) {
@@ -60,6 +78,10 @@ TEST(EncodeFile, FailureLeavesNothingBehindAndKeepsTheOldFile) {
     EXPECT_FALSE(kxcodec::EncodeFile(folderAsPath.c_str(), FileType::Bmp, picture.Source()));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.gif", "sub"}));
     EXPECT_FALSE(kxcodec::EncodeFile(folder.Path("missing/a.bmp").c_str(), FileType::Bmp, picture.Source()));
+    const std::string fifo = folder.Path("fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(kxcodec::EncodeFile(fifo.c_str(), FileType::Bmp, picture.Source()));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.gif", "fifo", "sub"}));
 }
 
 TEST(EncodeFile, RefusesSourcesItCannotEncode) {
