@@ -6,7 +6,6 @@
 #include "core/quad_frame.h"
 #include "core/source_snapshot.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -15,14 +14,18 @@ using namespace rastrelle;
 namespace {
 
 // Positions beyond this are far outside every image; bounding them keeps the whole parts and
-// their neighbours inside int without changing any sample.
+// their neighbours inside int without changing any sample that can reach the image.
 constexpr double kPositionLimit = 1 << 30;
+
+double Bounded(double position) {
+    if (!(position > -kPositionLimit)) return -kPositionLimit;
+    return position < kPositionLimit ? position : kPositionLimit;
+}
 
 // The whole part, rounded down for negative positions through a shift by 100.
 int WholePart(double position) {
     constexpr double kShift = 100.0;
-    const double bounded = std::clamp(position, -kPositionLimit, kPositionLimit);
-    return bounded >= 0 ? TruncToInt(bounded) : TruncToInt(bounded + kShift) - static_cast<int>(kShift);
+    return position >= 0 ? TruncToInt(position) : TruncToInt(position + kShift) - static_cast<int>(kShift);
 }
 
 // Bilinear sample in double precision of the source at (u, v); neighbours outside the source
@@ -32,7 +35,9 @@ public:
     explicit WarpSampler(const DibImage& src)
         : in_(src), width_(ImageWidth(src)), height_(ImageHeight(src)) {}
 
-    void operator()(double u, double v, uint8_t* out) const {
+    void operator()(double positionU, double positionV, uint8_t* out) const {
+        const double u = Bounded(positionU);
+        const double v = Bounded(positionV);
         const int iu = WholePart(u);
         const int iv = WholePart(v);
         const double fu = u - iu;

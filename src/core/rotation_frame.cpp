@@ -14,6 +14,11 @@ constexpr double kPi = 3.1415926535;
 // Extent between two pairs of opposite corner centres along one turned axis.
 float Extent(float a1, float b1, float a2, float b2) { return std::max(std::fabs(a1 - b1), std::fabs(a2 - b2)); }
 
+int PaddedToLanes(int count) {
+    constexpr int kLanes = RotationMap::kLanes;
+    return (std::max(count, 0) + kLanes - 1) / kLanes * kLanes;
+}
+
 }  // namespace
 
 RotationFrame MeasureRotation(int srcWidth, int srcHeight, int angle) {
@@ -42,12 +47,6 @@ RotationFrame MeasureRotation(int srcWidth, int srcHeight, int angle) {
     frame.yOff = static_cast<float>(0.5 * (srcHeight - 1) + 0.5 * (w - 1) * s - 0.5 * (h - 1) * c);
     return frame;
 }
-
-namespace {
-
-int PaddedToLanes(int count) { return (std::max(count, 0) + RotationMap::kLanes - 1) / RotationMap::kLanes * RotationMap::kLanes; }
-
-}  // namespace
 
 RotationMap::RotationMap(const RotationFrame& frame)
     : frame_(frame),

@@ -23,7 +23,7 @@ std::vector<int> NearestIndices(int size, int count) {
     return indices;
 }
 
-// A destination row from source row sy through the column table.
+// A destination row from a source row through the column table.
 void StretchRow(uint8_t* out, const uint8_t* in, const std::vector<int>& columns) {
     for (const int sx : columns) {
         std::memcpy(out, in + static_cast<intptr_t>(sx) * 4, 4);

@@ -104,11 +104,14 @@ TEST(WarpTest, MatchesTheStepByStepComputation) {
 TEST(WarpTest, FarPositionsStayOutside) {
     auto src = Ramps(10, 10);
     auto dst = MakeImage(4, 4);
-    // A tiny quadrilateral makes the scale huge; with a large origin every position is far
-    // beyond the source.
-    TRANSFORM_POINTS q = Quad({0, 0}, {1, 0}, {1, 1}, {0, 1});
-    ASSERT_EQ(ImageTransformBiLiner(dst.get(), src.get(), q, 2000000000, 2000000000, 2000000000, -1), 1);
-    EXPECT_EQ(PixelAt(*dst, 3, 3), kTransparentWhite);
+    // A small quadrilateral with irrational edge lengths and a huge region make every position
+    // far beyond the source, with fractions left.
+    TRANSFORM_POINTS q = Quad({0, 0}, {2, 1}, {2, 3}, {0, 2});
+    for (const int origin : {1000000000, 2000000000}) {
+        ASSERT_EQ(ImageTransformBiLiner(dst.get(), src.get(), q, origin, origin, 2000000000, 2000000000), 1);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) EXPECT_EQ(PixelAt(*dst, c, r), kTransparentWhite) << c << "," << r;
+    }
 }
 
 TEST(WarpTest, SameImageAsDestinationAndSource) {
