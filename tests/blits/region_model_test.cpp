@@ -37,13 +37,6 @@ const Operation kOperations[] = {
      [](uint32_t, uint32_t s) { return s; }, false},
 };
 
-// Sources are opaque so that the merge copies them.
-void FillOpaque(const TestImage& image, uint32_t seed) {
-    image.FillPattern(seed);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) image.Set32(x, y, image.Get32(x, y) | 0xFF000000u);
-}
-
 struct ModelResult {
     std::vector<uint32_t> pixels;
     int paired = 0;
@@ -88,7 +81,7 @@ TEST_P(RegionModelTest, MatchesTheModelOnRandomRegions) {
         TestImage dst(9, 7, 32);
         TestImage src(6 + trial % 5, 4 + trial % 3, 32);
         dst.FillPattern(trial);
-        FillOpaque(src, trial + 1);
+        src.FillOpaquePattern(trial + 1);  // opaque, so that the merge copies it
         const int x = position(random), y = position(random), w = size(random), h = size(random);
         const int srcX = position(random), srcY = position(random);
         const ModelResult want = Model(dst, src, op, x, y, w, h, srcX, srcY);

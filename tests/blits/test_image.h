@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace blits_test {
@@ -39,6 +40,12 @@ public:
         uint8_t* bits = DIGetBits(handle_);
         for (int i = 0; i < DIGetDataSize(handle_); ++i) bits[i] = static_cast<uint8_t>((i * 37 + seed * 101) >> 1);
     }
+    // The pattern with every alpha byte 255 (32-bit images).
+    void FillOpaquePattern(uint32_t seed) const {
+        FillPattern(seed);
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x) Set32(x, y, Get32(x, y) | 0xFF000000u);
+    }
     std::vector<uint8_t> Rows() const {
         const uint8_t* bits = DIGetBits(handle_);
         return std::vector<uint8_t>(bits, bits + DIGetDataSize(handle_));
@@ -47,6 +54,12 @@ public:
 private:
     void* handle_;
 };
+
+// An image handle the library made for the caller.
+struct HandleDeleter {
+    void operator()(void* handle) const { DIDestroy(handle); }
+};
+using Handle = std::unique_ptr<void, HandleDeleter>;
 
 inline uint32_t Bgra(int b, int g, int r, int a) {
     return uint32_t(b & 0xFF) | uint32_t(g & 0xFF) << 8 | uint32_t(r & 0xFF) << 16 | uint32_t(a & 0xFF) << 24;
