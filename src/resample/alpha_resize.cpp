@@ -32,8 +32,7 @@ using namespace rastrelle::resample;
 
 int DIB_AlphaResizeBiLiner(const IMG_PARAM& src, IMG_PARAM& dst) {
     if (!BitmapRegionsUsable(src, dst) || src.nBitCount != kPixelBits || dst.nBitCount != kPixelBits) return 0;
-    ResizeBitmap<BilinearRows, 4>(src, dst, kWholePixel32, CompositeStore{});
-    return 1;
+    return ResizeBitmap<BilinearRows, 4>(src, dst, kWholePixel32, CompositeStore{}) ? 1 : 0;
 }
 
 int ImageAlphaResize(const IMG_PARAM& src, IMG_PARAM& dst, IMAGE_INTERPOLATION) {

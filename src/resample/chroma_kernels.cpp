@@ -11,8 +11,8 @@ namespace {
 template <template <int> class Rows>
 int ResizeChroma(const IMG_PARAM& src, IMG_PARAM& dst) {
     if (!PlaneRegionsUsable(src, dst)) return 0;
-    if (dst.nRoiWidth > 0 && dst.nRoiHeight > 0) ResizePlane<Rows>(ChromaPlan(src, dst), src, dst);
-    return 1;
+    if (dst.nRoiWidth <= 0 || dst.nRoiHeight <= 0) return 1;
+    return ResizePlane<Rows>(ChromaPlan(src, dst), src, dst) ? 1 : 0;
 }
 
 }  // namespace

@@ -18,9 +18,10 @@ public:
 
     // The next position of the last column lies up to one step right of the region; it is
     // read from the row while inside it, and replaced by the region's last column beyond.
-    void Begin(ColumnTable& table) {
+    void Begin(Workspace& workspace) {
+        ColumnTable& table = workspace.table;
         for (int i = 0; i < table.count; ++i) {
-            const int next = x_.At(int64_t{table.start} + i + 1).first;
+            const int next = x_.At(int64_t{i} + 1).first;
             table.second[i] = next < pitch_ ? next : x_.LastSample();
         }
     }
@@ -54,6 +55,5 @@ int DIB_ResizeBiLinerY_Simulate(const IMG_PARAM& src, IMG_PARAM& dst) {
     const PlaneRows from = PlaneRows::TopDown(src);
     AverageRows rows(from, plan.x, plan.y, src.nPitch);
     CopyStore<1> store;
-    RunPlan<1>(plan, rows, from, kByteSample, PlaneRows::TopDown(dst), store);
-    return 1;
+    return RunPlan<1>(plan, rows, from, kByteSample, PlaneRows::TopDown(dst), store) ? 1 : 0;
 }

@@ -32,9 +32,8 @@ template <template <int> class Rows>
 int ResizeLuma(const IMG_PARAM& src, IMG_PARAM& dst, bool closing) {
     if (!PlaneRegionsUsable(src, dst)) return 0;
     if (dst.nRoiHeight <= 0) return 1;
+    if (dst.nRoiWidth > 0 && !ResizePlane<Rows>(LumaPlan(src, dst, closing), src, dst)) return 0;
     FillBesideRegion(dst);
-    if (dst.nRoiWidth <= 0) return 1;
-    ResizePlane<Rows>(LumaPlan(src, dst, closing), src, dst);
     return 1;
 }
 

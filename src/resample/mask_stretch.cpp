@@ -56,15 +56,13 @@ using namespace rastrelle::resample;
 int StretchMaskResizeBiLiner(const IMG_PARAM& mask, IMG_PARAM& dst) {
     if (!MaskUsable(mask, dst)) return 0;
     const int bytes = mask.nBitCount / kByteBits;
-    ResizeBitmap<BilinearRows, 1>(mask, dst, SourceLayout{bytes, bytes - 1}, MultiplyAlphaStore{});
-    return 1;
+    return ResizeBitmap<BilinearRows, 1>(mask, dst, SourceLayout{bytes, bytes - 1}, MultiplyAlphaStore{}) ? 1 : 0;
 }
 
 // The mask is read as one byte per pixel, whatever its depth.
 int StretchMaskResizeNear(const IMG_PARAM& mask, IMG_PARAM& dst) {
     if (!MaskUsable(mask, dst)) return 0;
-    ResizeBitmap<NearestRows, 1>(mask, dst, kByteSample, ReplaceAlphaStore{});
-    return 1;
+    return ResizeBitmap<NearestRows, 1>(mask, dst, kByteSample, ReplaceAlphaStore{}) ? 1 : 0;
 }
 
 int ImageStretchMask(const IMG_PARAM& mask, IMG_PARAM& dst) { return StretchMaskResizeBiLiner(mask, dst); }

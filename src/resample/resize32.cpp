@@ -20,14 +20,12 @@ using namespace rastrelle::resample;
 
 int DIB_ResizeNear(const IMG_PARAM& src, IMG_PARAM& dst) {
     if (!Usable32(src, dst)) return 0;
-    ResizeBitmap<NearestRows, 4>(src, dst, kWholePixel32, CopyStore<4>{});
-    return 1;
+    return ResizeBitmap<NearestRows, 4>(src, dst, kWholePixel32, CopyStore<4>{}) ? 1 : 0;
 }
 
 int DIB_ResizeBiLiner(const IMG_PARAM& src, IMG_PARAM& dst) {
     if (!Usable32(src, dst)) return 0;
-    ResizeBitmap<BilinearRows, 4>(src, dst, kWholePixel32, CopyStore<4>{});
-    return 1;
+    return ResizeBitmap<BilinearRows, 4>(src, dst, kWholePixel32, CopyStore<4>{}) ? 1 : 0;
 }
 
 int ImageResize(const IMG_PARAM& src, IMG_PARAM& dst, IMAGE_INTERPOLATION mode) {

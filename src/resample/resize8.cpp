@@ -33,8 +33,7 @@ using namespace rastrelle::resample;
 
 int DIB_ResizeBiLiner8(const IMG_PARAM& src, IMG_PARAM& dst) {
     if (!BitmapRegionsUsable(src, dst)) return 0;
-    ResizeBitmap<BilinearRows, 1>(src, dst, kByteSample, CopyStore<1>{});
-    return 1;
+    return ResizeBitmap<BilinearRows, 1>(src, dst, kByteSample, CopyStore<1>{}) ? 1 : 0;
 }
 
 // A destination of one pixel is served: its only column and row are the source region's last.

@@ -6,8 +6,8 @@
 #include "resample/plane_rows.h"
 #include "resample/row_ops.h"
 #include "resample/row_sampling.h"
+#include "resample/workspace.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace rastrelle::resample {
@@ -35,35 +35,37 @@ struct CopyStore {
 };
 
 // Runs a plan: the row source Rows produces the resampled rows, the exact samples are read
-// from src through layout, and Store puts every value into dst.
+// from src through layout, and Store puts every value into dst. False, with nothing written,
+// when the call's workspace cannot be had.
 template <int C, class Rows, class Store>
-void RunPlan(const ResizePlan& plan, Rows& rows, const PlaneRows& src, SourceLayout layout, const PlaneRows& dst,
+bool RunPlan(const ResizePlan& plan, Rows& rows, const PlaneRows& src, SourceLayout layout, const PlaneRows& dst,
              Store& store) {
-    constexpr int kDst = Store::kDstBytes;
-    const auto target = [&](int row, int col) { return dst.Row(plan.dstY + int64_t{row}) + ptrdiff_t{plan.dstX + col} * kDst; };
+    Workspace workspace(plan.cols, C);
+    if (!workspace.Ready()) return false;
+    const ColumnTable& table = workspace.table;
+    uint8_t* staging = workspace.row[0];
+    FillColumns(workspace.table, plan.x, layout, C);
+    rows.Begin(workspace);
+    const auto target = [&](int row, int col) {
+        return dst.Row(plan.dstY + int64_t{row}) + ptrdiff_t{plan.dstX + col} * Store::kDstBytes;
+    };
+    for (int k = 0; k < plan.rows; ++k) {
+        uint8_t* to = target(k, 0);
+        uint8_t* out = Store::kDirect ? to : staging;
+        rows.Produce(k, table, out);
+        if (!Store::kDirect) store.Put(to, out, table.count);
+    }
     const uint8_t* lastRow = src.Row(plan.y.LastSample());
     const ptrdiff_t lastCol = layout.Offset(plan.x.LastSample());
-    ColumnTable table;
-    uint8_t staging[kChunk * C];
-    for (int j0 = 0; j0 < plan.cols; j0 += kChunk) {
-        FillColumns(table, plan.x, layout, C, j0, std::min(kChunk, plan.cols - j0));
-        rows.Begin(table);
-        for (int k = 0; k < plan.rows; ++k) {
-            uint8_t* to = target(k, j0);
-            uint8_t* out = Store::kDirect ? to : staging;
-            rows.Produce(k, table, out);
-            if (!Store::kDirect) store.Put(to, out, table.count);
-        }
-        const int closing = std::min(table.count, plan.closingCols - j0);
-        if (plan.closingRow && closing > 0) {
-            GatherRow<C>(lastRow, table.first, closing, staging);
-            store.Put(target(plan.rows, j0), staging, closing);
-        }
-    }
     if (plan.edgeColumn) {
         for (int k = 0; k < plan.rows; ++k) store.Put(target(k, plan.cols), src.Row(plan.y.At(k).first) + lastCol, 1);
     }
-    if (plan.closingRow) store.Put(target(plan.rows, plan.closingCols), lastRow + lastCol, 1);
+    if (plan.closingRow) {
+        GatherRow<C>(lastRow, table.first, plan.closingCols, staging);
+        store.Put(target(plan.rows, 0), staging, plan.closingCols);
+        store.Put(target(plan.rows, plan.closingCols), lastRow + lastCol, 1);
+    }
+    return true;
 }
 
 // The plan of the bottom-up bitmap kernels: rows 0 .. h - 2 resampled in columns 0 .. w - 2,
@@ -78,21 +80,21 @@ inline ResizePlan BitmapPlan(const IMG_PARAM& src, const IMG_PARAM& dst) {
 
 // A plan run with the row source Rows (NearestRows or BilinearRows).
 template <template <int> class Rows, int C, class Store>
-void RunRows(const ResizePlan& plan, const PlaneRows& src, SourceLayout layout, const PlaneRows& dst, Store store) {
+bool RunRows(const ResizePlan& plan, const PlaneRows& src, SourceLayout layout, const PlaneRows& dst, Store store) {
     Rows<C> rows(src, plan.y);
-    RunPlan<C>(plan, rows, src, layout, dst, store);
+    return RunPlan<C>(plan, rows, src, layout, dst, store);
 }
 
 // A bitmap kernel over bottom-up buffers.
 template <template <int> class Rows, int C, class Store>
-void ResizeBitmap(const IMG_PARAM& src, IMG_PARAM& dst, SourceLayout layout, Store store) {
-    RunRows<Rows, C>(BitmapPlan(src, dst), PlaneRows::BottomUp(src), layout, PlaneRows::BottomUp(dst), store);
+bool ResizeBitmap(const IMG_PARAM& src, IMG_PARAM& dst, SourceLayout layout, Store store) {
+    return RunRows<Rows, C>(BitmapPlan(src, dst), PlaneRows::BottomUp(src), layout, PlaneRows::BottomUp(dst), store);
 }
 
 // A plane kernel over top-down byte planes.
 template <template <int> class Rows>
-void ResizePlane(const ResizePlan& plan, const IMG_PARAM& src, IMG_PARAM& dst) {
-    RunRows<Rows, 1>(plan, PlaneRows::TopDown(src), kByteSample, PlaneRows::TopDown(dst), CopyStore<1>{});
+bool ResizePlane(const ResizePlan& plan, const IMG_PARAM& src, IMG_PARAM& dst) {
+    return RunRows<Rows, 1>(plan, PlaneRows::TopDown(src), kByteSample, PlaneRows::TopDown(dst), CopyStore<1>{});
 }
 
 }  // namespace rastrelle::resample

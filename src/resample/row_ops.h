@@ -9,20 +9,16 @@
 
 namespace rastrelle::resample {
 
-// Destination columns are processed in chunks of this many, so the tables live on the stack.
-inline constexpr int kChunk = 512;
-
-// Sampling of a chunk of destination columns within a source row: byte offsets of each
-// column's sample and of its right neighbour, and the neighbour's weight.
+// Sampling of the destination columns within a source row: byte offsets of each column's
+// sample and of its right neighbour, and the neighbour's weight.
 struct ColumnTable {
-    int start;  // destination index of the chunk's first column
     int count;
     // Leading columns whose neighbour is the very next sample in the row, so that both can be
     // read at once; the weight of a neighbour that is the sample itself is 0.
     int pairs;
-    ptrdiff_t first[kChunk];
-    ptrdiff_t second[kChunk];
-    int16_t frac[kChunk];
+    ptrdiff_t* first;
+    ptrdiff_t* second;
+    int16_t* frac;
 };
 
 // Samples of C bytes (C is 1, or 4 for blue, green, red, alpha).

@@ -5,6 +5,7 @@
 #include "resample/fixed_axis.h"
 #include "resample/plane_rows.h"
 #include "resample/row_ops.h"
+#include "resample/workspace.h"
 
 #include <cstring>
 #include <utility>
@@ -22,16 +23,12 @@ struct SourceLayout {
 inline constexpr SourceLayout kWholePixel32{4, 0};
 inline constexpr SourceLayout kByteSample{1, 0};
 
-// Columns first .. first + count - 1 of the destination, sampled along x, for rows of
-// samples of sampleBytes bytes.
-inline void FillColumns(ColumnTable& table, const AxisMap& x, SourceLayout layout, int sampleBytes, int first,
-                        int count) {
-    table.start = first;
-    table.count = count;
-    table.pairs = 0;
+// The destination columns sampled along x, for rows of samples of sampleBytes bytes.
+inline void FillColumns(ColumnTable& table, const AxisMap& x, SourceLayout layout, int sampleBytes) {
     const bool packed = layout.bytesPerPixel == sampleBytes;
-    for (int i = 0; i < count; ++i) {
-        const AxisSample s = x.At(int64_t{first} + i);
+    table.pairs = 0;
+    for (int i = 0; i < table.count; ++i) {
+        const AxisSample s = x.At(i);
         table.first[i] = layout.Offset(s.first);
         table.second[i] = layout.Offset(s.second);
         // Blending a sample with itself gives the sample whatever the weight.
@@ -47,7 +44,7 @@ class NearestRows {
 public:
     NearestRows(const PlaneRows& src, const AxisMap& y) : src_(src), y_(y) {}
 
-    void Begin(ColumnTable&) {}
+    void Begin(Workspace&) {}
     void Produce(int k, const ColumnTable& table, uint8_t* out) {
         GatherRow<C>(src_.Row(y_.At(k).first), table.first, table.count, out);
     }
@@ -63,10 +60,12 @@ template <int C>
 class BilinearRows {
 public:
     BilinearRows(const PlaneRows& src, const AxisMap& y) : src_(src), y_(y) {}
-    BilinearRows(const BilinearRows&) = delete;
-    BilinearRows& operator=(const BilinearRows&) = delete;
 
-    void Begin(ColumnTable&) { key_[0] = key_[1] = kNone; }
+    // Two rows of the workspace hold the rows blended along x.
+    void Begin(Workspace& workspace) {
+        rows_[0] = workspace.row[1];
+        rows_[1] = workspace.row[2];
+    }
     void Produce(int k, const ColumnTable& table, uint8_t* out) {
         const AxisSample s = y_.At(k);
         const uint8_t* top = Interpolated(0, s.first, table);
@@ -95,8 +94,7 @@ private:
     PlaneRows src_;
     AxisMap y_;
     int64_t key_[2] = {kNone, kNone};
-    uint8_t storage_[2][kChunk * C];
-    uint8_t* rows_[2] = {storage_[0], storage_[1]};
+    uint8_t* rows_[2] = {};
 };
 
 }  // namespace rastrelle::resample
