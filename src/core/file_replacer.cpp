@@ -21,6 +21,9 @@ constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask, as fopen would
 constexpr mode_t kPermissionBits = 07777;
 constexpr const char* kTemporaryPrefix = ".rastrelle-";
 
+// The file a write to path lands on: path itself when nothing is there yet, else the regular
+// file it names through any symbolic links, with its permission bits. Nothing when path is
+// empty, names something other than a regular file or cannot be examined.
 struct Target {
     std::string path;
     std::optional<mode_t> mode;  // the permission bits of an existing file
@@ -53,12 +56,6 @@ std::string RandomSuffix() {
 }
 
 }  // namespace
-
-std::optional<std::string> ReplacementTarget(const char* path) {
-    std::optional<Target> target = ResolveTarget(path);
-    if (!target) return std::nullopt;
-    return std::move(target->path);
-}
 
 FileReplacer::FileReplacer(const char* path) { Open(path); }
 

@@ -2,20 +2,15 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 
 namespace rastrelle {
 
-// Where a write to path lands: path itself when nothing is there yet, else the regular file
-// it names through any symbolic links. Nothing when path is empty, names something other
-// than a regular file (a folder, a device, a pipe) or cannot be examined.
-std::optional<std::string> ReplacementTarget(const char* path);
-
 // Writes go to a new file of a private, unguessable name in the target's folder, which takes
 // the target's name only when Commit succeeds; otherwise the destructor removes it, so no
 // partial file is ever seen under the target's name. The target is followed through symbolic
-// links; an existing target must be a regular file, whose permission bits the new file keeps.
+// links; an existing target must be a regular file (never a folder, a device or a pipe), whose
+// permission bits the new file keeps.
 class FileReplacer {
 public:
     explicit FileReplacer(const char* path);

@@ -4,7 +4,6 @@
 #include <rastrelle/dib_image.h>
 
 #include "codec.h"
-#include "core/file_replacer.h"
 #include "core/mime_types.h"
 #include "core/path_encode.h"
 #include "core/pixel_access.h"
@@ -36,9 +35,6 @@ int ImageSaveFile(DibImage* image, const wchar_t* path, const wchar_t* mime) {
     if (!EncodePathUTF8(path, utf8)) return 0;
     const std::optional<kxcodec::FileType> type = FileTypeOfMime(mime);
     if (!type) return 0;
-    // The same target as the BMP writer's: through links, and never a folder or a device.
-    const std::optional<std::string> target = ReplacementTarget(utf8);
-    if (!target) return 0;
 
     kxcodec::EncodeSource source;
     source.width = ImageWidth(*image);
@@ -46,5 +42,5 @@ int ImageSaveFile(DibImage* image, const wchar_t* path, const wchar_t* mime) {
     source.layout = *layout;
     source.stride = -static_cast<ptrdiff_t>(image->GetPitch());
     source.firstRow = RowFromTop(*image, 0);
-    return kxcodec::EncodeFile(target->c_str(), *type, source) ? 1 : 0;
+    return kxcodec::EncodeFile(utf8, *type, source) ? 1 : 0;
 }

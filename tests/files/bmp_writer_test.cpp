@@ -217,6 +217,30 @@ std::array<int, 3> ExpectedColour(void* image, int x, int y) {
 
 }  // namespace
 
+// Every file the writer makes loads back through the codec layer's BMP reader, which the
+// format conversion relies on.
+TEST(BmpWriter, LoadsBackAtEveryDepth) {
+    for (const int bitCount : {1, 4, 8, 16, 24, 32}) {
+        SCOPED_TRACE(bitCount);
+        TempFolder folder;
+        Handle image = PatternImage(9, 5, bitCount, 3);
+        if (bitCount <= 8) FillColourTable(image.get(), 1 << bitCount);
+        const std::wstring path = Wide(folder.File("back.bmp"));
+        ASSERT_EQ(DISave(image.get(), path.c_str()), 1);
+        Handle loaded = NewImage();
+        ASSERT_EQ(DILoadImage(loaded.get(), path.c_str()), 1);
+        ASSERT_EQ(DIGetWidth(loaded.get()), 9);
+        ASSERT_EQ(DIGetHeight(loaded.get()), 5);
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                const std::array<int, 3> rgb = ExpectedColour(image.get(), x, y);
+                const uint8_t* bgra = PixelFromTop(loaded.get(), x, y);
+                EXPECT_EQ((std::array<int, 4>{bgra[2], bgra[1], bgra[0], bgra[3]}), (std::array<int, 4>{rgb[0], rgb[1], rgb[2], 255}));
+            }
+        }
+    }
+}
+
 // ImageMagick, a reader this library did not write, sees the colours the image holds.
 TEST(BmpWriter, IndependentReaderSeesTheImage) {
     if (!HaveTool(kImageMagick)) GTEST_SKIP() << "ImageMagick is not installed";

@@ -63,7 +63,9 @@ TEST(ImageSave, RoundTripsPerFormat) {
         int tolerance;
     };
     const Case cases[] = {
-        {L"image/png", 24, 0}, {L"image/png", 32, 0}, {L"image/jpeg", 24, 6}, {L"image/jpeg", 32, 6},
+        {L"image/bmp", 24, 0},  {L"image/bmp", 32, 0},  {L"image/png", 24, 0}, {L"image/png", 32, 0},
+        {L"image/tiff", 24, 0}, {L"image/tiff", 32, 0}, {L"image/jpeg", 24, 6}, {L"image/jpeg", 32, 6},
+        {L"image/gif", 24, 8},  {L"image/gif", 32, 8},  // a palette of colours kept to 5 bits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << Narrow(c.mime) << " " << c.bitCount);
@@ -75,6 +77,22 @@ TEST(ImageSave, RoundTripsPerFormat) {
         ASSERT_EQ(DILoadImage(loaded.get(), path.c_str()), 1);
         EXPECT_LE(WorstDifference(saved.get(), loaded.get()), c.tolerance);
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"round"});
+    }
+}
+
+// The one format written but not read: checked by its header and, where installed, by qpdf.
+TEST(ImageSave, PdfPage) {
+    TempFolder folder;
+    const std::string path = folder.File("page.pdf");
+    Handle image = SmoothImage(7, 5, 24);
+    ASSERT_EQ(DISaveEx(image.get(), Wide(path).c_str(), L"image/pdf"), 1);
+    const Bytes file = ReadFile(path).value();
+    ASSERT_GT(file.size(), 5u);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 5), "%PDF-");
+    Handle loaded = NewImage();
+    EXPECT_EQ(DILoadImage(loaded.get(), Wide(path).c_str()), 0);
+    if (HaveTool("/usr/bin/qpdf")) {
+        EXPECT_TRUE(RunTool("/usr/bin/qpdf --check '" + path + "' >/dev/null 2>&1"));
     }
 }
 
