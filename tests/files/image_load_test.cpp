@@ -71,7 +71,7 @@ TEST(ImageLoad, MatchesIndependentDecoders) {
     const Case cases[] = {
         {"photo.jpg", 0},      {"grey_progressive.jpg", 0}, {"alpha.png", 1},   {"deep16.png", 1},
         {"mono1.png", 0},      {"transparent.gif", 0},      {"picture.tif", 1}, {"palette_rle8.bmp", 0},
-        {"alpha32.bmp", 1},
+        {"alpha32.bmp", 1},    {"alpha_lossless.webp", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -43,6 +43,7 @@ djpeg_reference grey_progressive.jpg grey_progressive.jpg.rgba
 "$im" "${scene[@]}" -compress lzw picture.tif
 "$im" "${scene[@]}" -colors 16 -type Palette -compress RLE BMP3:palette_rle8.bmp
 "$im" "${scene[@]}" -alpha set -channel A -fx 'j/(h-1)' +channel -define bmp:format=bmp4 alpha32.bmp
-for f in alpha.png deep16.png mono1.png transparent.gif picture.tif palette_rle8.bmp alpha32.bmp; do
+"$im" "${scene[@]}" -alpha set -channel A -fx 'i/(w-1)' +channel -define webp:lossless=true alpha_lossless.webp
+for f in alpha.png deep16.png mono1.png transparent.gif picture.tif palette_rle8.bmp alpha32.bmp alpha_lossless.webp; do
   "$im" "$f" -depth 8 "rgba:$f.rgba"
 done
