@@ -3,6 +3,27 @@
 //
 // Colour management: none; pixels are taken as stored. Every decoder refuses, before it
 // allocates, a picture whose 32-bit form would not fit the image object's limits.
+//
+// Reading (the format is found from the first bytes, never from the name):
+//   BMP   our own reader: 12-, 40-, 52-, 56-, 108- and 124-byte headers; 1, 4, 8, 16, 24, 32
+//         bits; uncompressed, RLE4, RLE8, bit fields. 32-bit files without bit fields load
+//         opaque (the fourth byte is unused); alpha comes from an alpha mask only. Pixels that
+//         run-length data skips are transparent black; runs past a row's end are dropped.
+//   JPEG  TurboJPEG; any warning (a truncated or damaged stream) refuses the file. CMYK and
+//         YCCK are taken as Adobe writes them (inverted): red = C x K / 255.
+//   PNG   libpng: every colour type and depth; 16 bits scaled to 8 with rounding.
+//   GIF   giflib: the first frame on a transparent canvas the size of the logical screen.
+//   TIFF  libtiff's RGBA interface: the first directory, orientation flips applied.
+//   WebP  libwebp: the first frame (of an animation too) on a transparent canvas.
+// Writing:
+//   BMP   24 bits (BI_RGB); with alpha, 32 bits in a 108-byte header with an alpha mask.
+//   JPEG  quality 90, 4:2:0 chroma; alpha dropped.
+//   PNG   RGB or RGBA, 8 bits, straight alpha.
+//   GIF   a median-cut palette (giflib's quantiser, 5 bits a channel); with alpha, pixels of
+//         alpha below 128 take the transparent index 255 and the rest are opaque.
+//   TIFF  RGB or RGBA (unassociated alpha), Deflate with the horizontal predictor.
+//   PDF   one page of width x height points showing the picture, Flate-compressed; alpha as the
+//         image's soft mask.
 #pragma once
 
 #include <cstddef>

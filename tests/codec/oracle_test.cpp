@@ -93,6 +93,8 @@ const OracleCase kOracleCases[] = {
     {"WebpLossless", std::string(kRose) + " -define webp:lossless=true", "a.webp", 0},
     {"WebpLosslessAlpha", std::string(kRoseWithAlpha) + " -define webp:lossless=true", "a.webp", 0},
     {"WebpLossy", std::string(kRose) + " -quality 80", "a.webp", 3},
+    {"WebpAnimationFirstFrame", "-delay 10 rose: \\( rose: -negate \\) -define webp:lossless=true", "a.webp", 0},
+    {"GifAnimationFirstFrame", "-delay 10 rose: \\( rose: -negate \\)", "a.gif", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Oracle, ConvertOracleTest, testing::ValuesIn(kOracleCases),
