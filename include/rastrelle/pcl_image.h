@@ -35,6 +35,12 @@ public:
         return m_pBits + static_cast<std::ptrdiff_t>(height - 1 - y) * GetPitch();
     }
 
+    // Enlarges the image by the four margins, the old picture unscaled at (left, top). With
+    // copyEdge the margins come from a nearest-neighbour stretch of the old picture over the
+    // whole enlarged image (24- and 32-bit images); otherwise, and at other depths, they are
+    // zero. An image that cannot take the new geometry is left as it was.
+    RASTRELLE_LOCAL void ExpandFrame(unsigned int copyEdge, int left, int top, int right, int bottom);
+
     // Writes the alpha bytes of a 32-bit image into alpha, which becomes an 8-bit image of
     // the same size with a zeroed colour table. Nothing happens for another depth, a null
     // target, the image itself, or a target that cannot take that geometry.

@@ -21,6 +21,9 @@ inline uint8_t* PixelAddress(const DibImage& image, int x, int y) {
     return RowFromTop(image, y) + (ImageBitCount(image) * x) / 8;
 }
 
+// FCObjImage::ExpandFrame for any DibImage.
+void ExpandImageFrame(DibImage& image, unsigned int copyEdge, int left, int top, int right, int bottom);
+
 // FCObjImage::GetAlphaChannel for any DibImage.
 void CopyAlphaChannel(const DibImage& image, DibImage* alpha);
 

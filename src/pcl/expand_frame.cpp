@@ -1,0 +1,62 @@
+#include <rastrelle/fills_blits.h>
+#include <rastrelle/pcl_image.h>
+#include <rastrelle/resize_wrappers.h>
+
+#include "core/resize_through_32.h"
+#include "pcl/image_view.h"
+
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+using namespace rastrelle;
+
+namespace {
+
+inline constexpr int kColourBitCount = 24;
+inline constexpr int kWholeSource = -1;
+
+// size + before + after, or false when that leaves the int range.
+bool Enlarged(int size, int before, int after, int& out) {
+    const int64_t total = int64_t{size} + before + after;
+    if (total < INT_MIN || total > INT_MAX) return false;
+    out = static_cast<int>(total);
+    return true;
+}
+
+// Puts back the blocks of an image whose Create emptied it.
+void TakeBlocksBack(DibImage& image, DibImage& saved) {
+    if (image.m_pInfo) return;
+    std::swap(image.m_pBits, saved.m_pBits);
+    std::swap(image.m_pInfo, saved.m_pInfo);
+    std::swap(image.m_nPitch, saved.m_nPitch);
+}
+
+// The whole image becomes a nearest-neighbour stretch of the picture; a 24-bit picture is
+// stretched through 32 bits and gets the margins a 32-bit one would.
+void StretchOver(DibImage& image, DibImage& picture) {
+    if (ImageBitCount(picture) == kColourBitCount)
+        ResizeThrough32(&image, &picture, INTERP_NEAREST);
+    else
+        DIImageResize(&image, &picture, INTERP_NEAREST);
+}
+
+}  // namespace
+
+void FCObjImage::ExpandFrame(unsigned int copyEdge, int left, int top, int right, int bottom) {
+    ExpandImageFrame(*this, copyEdge, left, top, right, bottom);
+}
+
+void rastrelle::ExpandImageFrame(DibImage& image, unsigned int copyEdge, int left, int top, int right, int bottom) {
+    DibImage picture;
+    if (!picture.CopyFrom(image)) return;
+    int width, height;
+    if (!Enlarged(ImageWidth(picture), left, right, width) || !Enlarged(ImageHeight(picture), top, bottom, height))
+        return;
+    if (!image.Create(width, height, ImageBitCount(picture))) {
+        TakeBlocksBack(image, picture);
+        return;
+    }
+    if (copyEdge) StretchOver(image, picture);
+    DIBltImage(&image, &picture, left, top, kWholeSource, kWholeSource, 0, 0);
+}
