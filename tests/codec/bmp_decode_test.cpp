@@ -102,6 +102,9 @@ const BmpCase kVariants[] = {
     {"AlphaMaskInV3Extension", Masked(32, 56, 3, {0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF},
                                       {255, 1, 2, 3, 255, 0, 0, 0, 255, 9, 8, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
      {0, 0, 0, 0xFF010203, 0xFF000000, 0xFF090807}},
+    // ImageMagick widens 4-bit fields as v << 4; we repeat the bits, so 15 is 255.
+    {"Argb4444", Masked(16, 56, 3, {0x0F00, 0x00F0, 0x000F, 0xF000}, {0x00, 0xFF, 0x88, 0x88, 0xFF, 0x0F, 0, 0, 0x23, 0xF1, 0x00, 0xF0, 0xFF, 0xFF, 0, 0}),
+     {0xFF112233, 0xFF000000, 0xFFFFFFFF, 0xFFFF0000, 0x88494949, 0}},
     {"Rle8", RunLength(8, {2, 1, 1, 3, 0, 0, 0, 3, 0, 1, 2, 0, 0, 0, 0, 1}), {P(0), P(1), P(2), P(1), P(1), P(3)}},
     {"Rle8DeltaLeavesTransparent", RunLength(8, {1, 2, 0, 2, 1, 1, 1, 3, 0, 1}), {0, 0, P(3), P(2), 0, 0}},
     {"Rle8RunPastRowEndIsClipped", RunLength(8, {4, 1, 0, 0, 0, 4, 0, 1, 2, 3, 0, 0}), {P(0), P(1), P(2), P(1), P(1), P(1)}},

@@ -90,9 +90,12 @@ const OracleCase kOracleCases[] = {
     {"BmpRle8", std::string(kRose) + " -colors 200 -type Palette -compress RLE", "BMP3:a.bmp", 0},
     {"BmpV5Alpha", kRoseWithAlpha, "BMP:a.bmp", 0},
     {"BmpOs2", kRose, "BMP2:a.bmp", 0},
+    {"BmpRgb565", std::string(kRose) + " -define bmp:subtype=RGB565", "BMP:a.bmp", 0},
+    {"BmpRgb555", std::string(kRose) + " -define bmp:subtype=RGB555", "BMP:a.bmp", 0},
     {"WebpLossless", std::string(kRose) + " -define webp:lossless=true", "a.webp", 0},
     {"WebpLosslessAlpha", std::string(kRoseWithAlpha) + " -define webp:lossless=true", "a.webp", 0},
     {"WebpLossy", std::string(kRose) + " -quality 80", "a.webp", 3},
+    {"WebpLossyAlpha", std::string(kRoseWithAlpha) + " -quality 80", "a.webp", 3},
     {"WebpAnimationFirstFrame", "-delay 10 rose: \\( rose: -negate \\) -define webp:lossless=true", "a.webp", 0},
     {"GifAnimationFirstFrame", "-delay 10 rose: \\( rose: -negate \\)", "a.gif", 0},
 };
