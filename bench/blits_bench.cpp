@@ -1,6 +1,6 @@
 // Fills, blits and the alpha blends on a 3840 x 2160 image, against the physical limits
-// (memset and memcpy over the same bytes) and a plain blend loop (and OpenCV's weighted sum
-// where it is found).
+// (memset and memcpy over the same bytes), plain loops of the same blend rules, and OpenCV's
+// constant-weight blend where it is found.
 #include <rastrelle/blend.h>
 #include <rastrelle/fills_blits.h>
 #include <rastrelle/handles.h>
@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #ifdef RASTRELLE_HAVE_OPENCV
 #include <opencv2/core.hpp>
@@ -19,14 +18,17 @@ namespace {
 
 constexpr int kWidth = 3840;
 constexpr int kHeight = 2160;
-constexpr size_t kBytes = size_t{kWidth} * kHeight * 4;
+constexpr size_t kPixels = size_t{kWidth} * kHeight;
+constexpr size_t kBytes = kPixels * 4;
+constexpr uint32_t kColour = 0x80FF4020u;
 
 class Image {
 public:
-    Image() : handle_(DICreate()) {
+    // Every pixel different, alpha included; opaque images keep alpha 255.
+    explicit Image(bool opaque = false) : handle_(DICreate()) {
         DISetContent(handle_, kWidth, kHeight, 32);
         uint8_t* bits = DIGetBits(handle_);
-        for (size_t i = 0; i < kBytes; ++i) bits[i] = static_cast<uint8_t>(i * 131 >> 3);
+        for (size_t i = 0; i < kBytes; ++i) bits[i] = opaque && i % 4 == 3 ? 255 : static_cast<uint8_t>(i * 131 >> 3);
     }
     ~Image() { DIDestroy(handle_); }
     void* handle() const { return handle_; }
@@ -37,97 +39,97 @@ private:
     void* handle_;
 };
 
-void SetBytes(benchmark::State& state, size_t bytesPerIteration) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytesPerIteration));
+// Runs work once per iteration and reports bytesPerRun bytes of pixels for each run.
+template <class Work>
+void Measure(benchmark::State& state, size_t bytesPerRun, Work&& work) {
+    for (auto _ : state) {
+        work();
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytesPerRun));
 }
 
 void BM_Memset(benchmark::State& state) {
     Image image;
-    for (auto _ : state) {
-        std::memset(image.bits(), 0x5A, kBytes);
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, kBytes);
+    Measure(state, kBytes, [&] { std::memset(image.bits(), 0x5A, kBytes); });
 }
 
 void BM_FillColor32Ex(benchmark::State& state) {
     Image image;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(DIFillColor32Ex(image.handle(), 0x80FF4020u, 0, 0, -1, -1));
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, kBytes);
+    Measure(state, kBytes, [&] { DIFillColor32Ex(image.handle(), kColour, 0, 0, -1, -1); });
 }
 
-// A rectangle one pixel narrower than the image on each side: rows are filled one by one.
+// One pixel in from the left and right edges: rows are filled one by one.
 void BM_FillColor32ExInner(benchmark::State& state) {
     Image image;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(DIFillColor32Ex(image.handle(), 0x80FF4020u, 1, 0, kWidth - 2, kHeight));
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, kBytes - size_t{kHeight} * 8);
+    Measure(state, kBytes - size_t{kHeight} * 8,
+            [&] { DIFillColor32Ex(image.handle(), kColour, 1, 0, kWidth - 2, kHeight); });
 }
 
 void BM_Memcpy(benchmark::State& state) {
     Image dst, src;
-    for (auto _ : state) {
-        std::memcpy(dst.bits(), src.bits(), kBytes);
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, kBytes);
+    Measure(state, kBytes, [&] { std::memcpy(dst.bits(), src.bits(), kBytes); });
 }
 
 void BM_BltImage(benchmark::State& state) {
     Image dst, src;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(BltImage(dst.image(), src.image(), 0, 0, -1, -1, 0, 0));
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, kBytes);
+    Measure(state, kBytes, [&] { BltImage(dst.image(), src.image(), 0, 0, -1, -1, 0, 0); });
 }
 
 // Offset by one pixel on each axis: one block copy per row.
 void BM_BltImageOffset(benchmark::State& state) {
     Image dst, src;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(BltImage(dst.image(), src.image(), 1, 1, -1, -1, 0, 0));
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, size_t{kWidth - 1} * (kHeight - 1) * 4);
+    Measure(state, size_t{kWidth - 1} * (kHeight - 1) * 4,
+            [&] { BltImage(dst.image(), src.image(), 1, 1, -1, -1, 0, 0); });
 }
 
-// The per-pixel rule of AlphaBlend at 100 percent, written as a plain loop over the bytes.
+// The rule of AlphaBlend at 100 percent as a plain loop over the bytes.
 void BM_ReferenceAlphaBlend(benchmark::State& state) {
     Image dst, src;
-    for (auto _ : state) {
+    Measure(state, kBytes, [&] {
         uint8_t* d = dst.bits();
         const uint8_t* s = src.bits();
         for (size_t i = 0; i < kBytes; i += 4) {
             const int k = s[i + 3];
             for (int c = 0; c < 3; ++c) d[i + c] = static_cast<uint8_t>((s[i + c] * k + d[i + c] * (255 - k)) / 255);
         }
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, kBytes);
+    });
 }
 
 void BM_AlphaBlend(benchmark::State& state) {
     Image dst, src;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(AlphaBlend(dst.image(), src.image(), 0, 0, -1, -1, 0, 0, 100));
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, kBytes);
+    Measure(state, kBytes, [&] { AlphaBlend(dst.image(), src.image(), 0, 0, -1, -1, 0, 0, 100); });
 }
 
+// The rule of MergeImage at 100 and 100 percent as a plain loop, every pixel afresh.
+void BM_ReferenceMerge(benchmark::State& state) {
+    Image dst, src;
+    Measure(state, kBytes, [&] {
+        uint8_t* d = dst.bits();
+        const uint8_t* s = src.bits();
+        for (size_t i = 0; i < kBytes; i += 4) {
+            const int kS = s[i + 3], kD = d[i + 3];
+            const int p = kS * kD / 255, total = kS + kD - p, wD = kD - p;
+            if (total == 0) {
+                std::memset(d + i, 0, 4);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) d[i + c] = static_cast<uint8_t>((s[i + c] * kS + d[i + c] * wD) / total);
+            d[i + 3] = static_cast<uint8_t>(kS + (255 - kS) * kD / 255);
+        }
+    });
+}
+
+// Alphas that differ at every pixel: the worst case of the merge.
 void BM_MergeImage(benchmark::State& state) {
     Image dst, src;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(MergeImage(dst.image(), src.image(), 0, 0, -1, -1, 0, 0, 100, 100));
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, kBytes);
+    Measure(state, kBytes, [&] { MergeImage(dst.image(), src.image(), 0, 0, -1, -1, 0, 0, 100, 100); });
+}
+
+// Opaque pictures, as the drop shadow and the mask merge them.
+void BM_MergeImageOpaque(benchmark::State& state) {
+    Image dst(true), src(true);
+    Measure(state, kBytes, [&] { MergeImage(dst.image(), src.image(), 0, 0, -1, -1, 0, 0, 100, 100); });
 }
 
 #ifdef RASTRELLE_HAVE_OPENCV
@@ -136,11 +138,7 @@ void BM_OpenCvAddWeighted(benchmark::State& state) {
     Image dst, src;
     cv::Mat d(kHeight, kWidth, CV_8UC4, dst.bits());
     cv::Mat s(kHeight, kWidth, CV_8UC4, src.bits());
-    for (auto _ : state) {
-        cv::addWeighted(s, 0.5, d, 0.5, 0.0, d);
-        benchmark::ClobberMemory();
-    }
-    SetBytes(state, kBytes);
+    Measure(state, kBytes, [&] { cv::addWeighted(s, 0.5, d, 0.5, 0.0, d); });
 }
 BENCHMARK(BM_OpenCvAddWeighted)->Unit(benchmark::kMillisecond);
 #endif
@@ -155,5 +153,8 @@ BENCHMARK(BM_BltImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BltImageOffset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReferenceAlphaBlend)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlphaBlend)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceMerge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeImageOpaque)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

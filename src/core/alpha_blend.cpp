@@ -16,9 +16,9 @@ void BlendColours(uint8_t* d, const uint8_t* s, int k) {
 }  // namespace
 
 int AlphaBlendImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY, int nPercent) {
-    return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY}, [nPercent](uint8_t* d, const uint8_t* s) {
-        BlendColours(d, s, ScaleAlpha(s[kAlphaByte], nPercent));
-    });
+    const AlphaScale weight(nPercent);
+    return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY},
+                                    [&weight](uint8_t* d, const uint8_t* s) { BlendColours(d, s, weight[s[kAlphaByte]]); });
 }
 
 int AlphaBlend(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY, int nPercent) {
@@ -40,9 +40,11 @@ int AlphaBlendExImpl(DibImage* dst, const DibImage* src, int x, int y, int w, in
 
 int AlphaBlendExImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY,
                      int nSrcPercent, int nDstPercent) {
-    return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY}, [=](uint8_t* d, const uint8_t* s) {
-        const int kS = ScaleAlpha(s[kAlphaByte], nSrcPercent);
-        const int kD = ScaleAlpha(d[kAlphaByte], nDstPercent);
+    const AlphaScale srcWeight(nSrcPercent);
+    const AlphaScale dstWeight(nDstPercent);
+    return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY}, [&](uint8_t* d, const uint8_t* s) {
+        const int kS = srcWeight[s[kAlphaByte]];
+        const int kD = dstWeight[d[kAlphaByte]];
         const int outA = kS + kD * (kOpaque - kS) / kOpaque;
         if (outA != 0 && kS != 0) {
             if (kD == 0) {

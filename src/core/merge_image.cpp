@@ -2,6 +2,7 @@
 
 #include "core/bgra_layout.h"
 #include "core/blend_percent.h"
+#include "core/exact_division.h"
 #include "core/region_walk.h"
 
 #include <cstring>
@@ -10,40 +11,47 @@ using namespace rastrelle;
 
 namespace {
 
-// The weights of one (source alpha, destination alpha) pair, kept while the pairs repeat so
-// that runs of equal alphas cost one division per colour byte.
+// The weights of one (source alpha, destination alpha) pair.
+struct PairWeights {
+    int kS, wD, total, alpha;
+    // Colours weigh kS + wD = total, so each weighted sum is at most 255 x total.
+    ExactDivision byTotal;
+};
+
+// The weights of the last pair, kept while the pairs repeat so that runs of equal alphas
+// cost no factor arithmetic.
 class MergeWeights {
 public:
-    MergeWeights(int srcPercent, int dstPercent) : srcPercent_(srcPercent), dstPercent_(dstPercent) {
-        Compute(kOpaque, kOpaque);
-    }
+    MergeWeights(int srcPercent, int dstPercent)
+        : srcWeight_(srcPercent), dstWeight_(dstPercent), weights_(Compute(kOpaque, kOpaque)) {}
 
     void Merge(uint8_t* d, const uint8_t* s) {
-        if (s[kAlphaByte] != sA_ || d[kAlphaByte] != dA_) Compute(s[kAlphaByte], d[kAlphaByte]);
-        if (total_ == 0) {
+        if (s[kAlphaByte] != sA_ || d[kAlphaByte] != dA_) weights_ = Compute(s[kAlphaByte], d[kAlphaByte]);
+        // A copy, which the stores into the pixel cannot touch, so it stays in registers.
+        const PairWeights w = weights_;
+        if (w.total == 0) {
             std::memset(d, 0, kPixelBytes);
             return;
         }
-        for (int c = 0; c < kColourBytes; ++c) d[c] = static_cast<uint8_t>((s[c] * kS_ + d[c] * wD_) / total_);
-        d[kAlphaByte] = static_cast<uint8_t>(alpha_);
+        for (int c = 0; c < kColourBytes; ++c) d[c] = static_cast<uint8_t>(w.byTotal(s[c] * w.kS + d[c] * w.wD));
+        d[kAlphaByte] = static_cast<uint8_t>(w.alpha);
     }
 
 private:
-    void Compute(int sA, int dA) {
+    PairWeights Compute(uint8_t sA, uint8_t dA) {
         sA_ = sA;
         dA_ = dA;
-        kS_ = ScaleAlpha(sA, srcPercent_);
-        const int kD = ScaleAlpha(dA, dstPercent_);
-        const int both = kS_ * kD / kOpaque;
-        total_ = kS_ + kD - both;
-        wD_ = kD - both;
-        // A second rounding of the combined alpha, equal to the total or one less.
-        alpha_ = kS_ + (kOpaque - kS_) * kD / kOpaque;
+        const int kS = srcWeight_[sA];
+        const int kD = dstWeight_[dA];
+        const int both = kS * kD / kOpaque;
+        const int total = kS + kD - both;
+        // The alpha is a second rounding of the combined alpha, equal to the total or one less.
+        return {kS, kD - both, total, kS + (kOpaque - kS) * kD / kOpaque, ExactDivision(total)};
     }
 
-    int srcPercent_, dstPercent_;
-    int sA_ = 0, dA_ = 0;
-    int kS_ = 0, wD_ = 0, total_ = 0, alpha_ = 0;
+    AlphaScale srcWeight_, dstWeight_;
+    uint8_t sA_ = 0, dA_ = 0;
+    PairWeights weights_;
 };
 
 }  // namespace
