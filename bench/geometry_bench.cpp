@@ -60,6 +60,16 @@ void BM_StretchSmooth(benchmark::State& state) {
 }
 BENCHMARK(BM_StretchSmooth)->Args({1280, 720})->Args({2560, 1440})->Unit(benchmark::kMillisecond);
 
+// The whole source onto a tilted quadrilateral of a destination of the same size.
+void BM_ImageTransformBiLiner(benchmark::State& state) {
+    auto& src = const_cast<DibImage&>(Source());
+    DibImage dst;
+    dst.Create(kWidth, kHeight, 32);
+    TRANSFORM_POINTS q{{100, 40}, {1800, 120}, {1700, 1000}, {60, 900}};
+    for (auto _ : state) benchmark::DoNotOptimize(ImageTransformBiLiner(&dst, &src, q, 0, 0, -1, -1));
+}
+BENCHMARK(BM_ImageTransformBiLiner)->Unit(benchmark::kMillisecond);
+
 #ifdef RASTRELLE_HAVE_OPENCV
 
 cv::Mat SourceMat() { return cv::Mat(kHeight, kWidth, CV_8UC4, Source().m_pBits, Source().GetPitch()); }

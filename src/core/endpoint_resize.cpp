@@ -1,6 +1,6 @@
 #include <rastrelle/geometry.h>
 
-#include "core/float_to_int.h"
+#include "core/bilinear_blend.h"
 #include "core/pixel_rows.h"
 
 #include <algorithm>
@@ -35,15 +35,9 @@ std::vector<Tap> EndpointTaps(int count, int size) {
 
 void ResizeRow(uint8_t* out, const uint8_t* upper, const uint8_t* lower, double fy, const std::vector<Tap>& columns) {
     for (const Tap& tap : columns) {
-        const uint8_t* p00 = upper + static_cast<intptr_t>(tap.index) * 4;
-        const uint8_t* p10 = upper + static_cast<intptr_t>(tap.next) * 4;
-        const uint8_t* p01 = lower + static_cast<intptr_t>(tap.index) * 4;
-        const uint8_t* p11 = lower + static_cast<intptr_t>(tap.next) * 4;
-        const double fx = tap.fraction;
-        for (int ch = 0; ch < 4; ++ch) {
-            const double value = (1 - fy) * ((1 - fx) * p00[ch] + fx * p10[ch]) + fy * ((1 - fx) * p01[ch] + fx * p11[ch]);
-            out[ch] = static_cast<uint8_t>(TruncToInt(value));
-        }
+        const intptr_t at = static_cast<intptr_t>(tap.index) * 4;
+        const intptr_t next = static_cast<intptr_t>(tap.next) * 4;
+        BlendBgra(upper + at, upper + next, lower + at, lower + next, tap.fraction, fy, out);
         out += 4;
     }
 }

@@ -4,9 +4,13 @@ namespace rastrelle {
 
 namespace {
 
+constexpr double kTolerance = 0.0001;
+
 double EdgeLength(const tagPOINT& from, const tagPOINT& to) { return PointDistance(from.x, from.y, to.x, to.y); }
 
-double DistanceTo(int px, int py, const tagPOINT& corner) { return PointDistance(px, py, corner.x, corner.y); }
+__m128d DistanceTo(int px, int py, const tagPOINT& corner) {
+    return _mm_set1_pd(PointDistance(px, py, corner.x, corner.y));
+}
 
 }  // namespace
 
@@ -17,7 +21,9 @@ QuadFrame::QuadFrame(const TRANSFORM_POINTS& points)
       bottom_(EdgeLength(points.ptRightBottom, points.ptLeftBottom)),
       left_(EdgeLength(points.ptLeftBottom, points.ptLeftTop)),
       avgW_((top_ + bottom_) / 2),
-      avgH_((left_ + right_) / 2) {}
+      avgH_((left_ + right_) / 2),
+      farW_(_mm_set1_pd(avgW_ + kTolerance)),
+      farH_(_mm_set1_pd(avgH_ + kTolerance)) {}
 
 bool QuadFrame::Degenerate() const {
     constexpr double kMinimumExtent = 0.0001;

@@ -1,11 +1,13 @@
 #include <rastrelle/geometry.h>
 
+#include "core/bilinear_blend.h"
 #include "core/float_to_int.h"
 #include "core/outside_colour.h"
 #include "core/pixel_rows.h"
 #include "core/quad_frame.h"
 #include "core/source_snapshot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -42,15 +44,7 @@ public:
         const int iv = WholePart(v);
         const double fu = u - iu;
         const double fv = v - iv;
-        const uint8_t* p00 = At(iu, iv);
-        const uint8_t* p10 = At(iu + 1, iv);
-        const uint8_t* p01 = At(iu, iv + 1);
-        const uint8_t* p11 = At(iu + 1, iv + 1);
-        for (int ch = 0; ch < 4; ++ch) {
-            const double top = (1 - fu) * p00[ch] + fu * p10[ch];
-            const double bottom = (1 - fu) * p01[ch] + fu * p11[ch];
-            out[ch] = static_cast<uint8_t>(TruncToInt((1 - fv) * top + fv * bottom));
-        }
+        BlendBgra(At(iu, iv), At(iu + 1, iv), At(iu, iv + 1), At(iu + 1, iv + 1), fu, fv, out);
     }
 
 private:
@@ -64,10 +58,13 @@ private:
     int height_;
 };
 
-// Squared distances along one axis from every position 0 .. count - 1 to a coordinate.
+constexpr int kLanes = 2;  // destination columns mapped at once
+
+// Squared distances along one axis from every position 0 .. count - 1 to a coordinate, padded
+// with further positions to whole lanes.
 std::vector<double> SquaredOffsets(int count, int coordinate) {
-    std::vector<double> squares(count);
-    for (int i = 0; i < count; ++i) squares[i] = Square(int64_t{coordinate} - i);
+    std::vector<double> squares((count + kLanes - 1) / kLanes * kLanes);
+    for (int i = 0; i < static_cast<int>(squares.size()); ++i) squares[i] = Square(int64_t{coordinate} - i);
     return squares;
 }
 
@@ -82,6 +79,11 @@ struct CornerColumns {
     std::vector<double> leftTop, rightTop, rightBottom, leftBottom;
 };
 
+// Distances of columns col and col + 1 of the row to a corner, from the squared offsets.
+__m128d CornerDistance(const std::vector<double>& columnSquares, int col, __m128d rowSquare) {
+    return _mm_sqrt_pd(_mm_add_pd(_mm_loadu_pd(&columnSquares[col]), rowSquare));
+}
+
 struct WarpScale {
     double x;  // source columns per unit of distance from the left edge
     double y;
@@ -92,16 +94,22 @@ struct WarpScale {
 void WarpRow(uint8_t* out, int r, int width, const QuadFrame& quad, const CornerColumns& columns,
              const WarpScale& scale, const WarpSampler& sample) {
     const TRANSFORM_POINTS& q = quad.Corners();
-    const auto rowSquare = [r](int y) { return Square(int64_t{y} - r); };
-    const double lt = rowSquare(q.ptLeftTop.y), rt = rowSquare(q.ptRightTop.y);
-    const double rb = rowSquare(q.ptRightBottom.y), lb = rowSquare(q.ptLeftBottom.y);
-    const auto root = [](double square) { return std::sqrt(square); };
-    for (int col = 0; col < width; ++col, out += 4) {
-        const EdgeDistances d = quad.FromCorners(root(columns.leftTop[col] + lt), root(columns.rightTop[col] + rt),
-                                                 root(columns.rightBottom[col] + rb), root(columns.leftBottom[col] + lb));
-        double left = 0, top = 0;
+    const auto rowSquare = [r](int y) { return _mm_set1_pd(Square(int64_t{y} - r)); };
+    const __m128d lt = rowSquare(q.ptLeftTop.y), rt = rowSquare(q.ptRightTop.y);
+    const __m128d rb = rowSquare(q.ptRightBottom.y), lb = rowSquare(q.ptLeftBottom.y);
+    const __m128d scaleX = _mm_set1_pd(scale.x), scaleY = _mm_set1_pd(scale.y);
+    const __m128d srcX = _mm_set1_pd(scale.srcX), srcY = _mm_set1_pd(scale.srcY);
+    alignas(16) double u[kLanes], v[kLanes];
+    for (int col = 0; col < width; col += kLanes) {
+        const EdgeDistances d = quad.FromCorners(
+            CornerDistance(columns.leftTop, col, lt), CornerDistance(columns.rightTop, col, rt),
+            CornerDistance(columns.rightBottom, col, rb), CornerDistance(columns.leftBottom, col, lb));
+        __m128d left, top;
         quad.SignedLeftTop(d, left, top);
-        sample(left * scale.x + scale.srcX, top * scale.y + scale.srcY, out);
+        _mm_store_pd(u, _mm_add_pd(_mm_mul_pd(left, scaleX), srcX));
+        _mm_store_pd(v, _mm_add_pd(_mm_mul_pd(top, scaleY), srcY));
+        const int lanes = std::min(kLanes, width - col);
+        for (int i = 0; i < lanes; ++i, out += 4) sample(u[i], v[i], out);
     }
 }
 

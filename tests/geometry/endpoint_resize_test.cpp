@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace geometry_test;
 
 namespace {
@@ -41,6 +43,31 @@ TEST(ResizeBiLinerTest, ExactEdgeRowsOfALargerSource) {
     ResizeBiLiner(*dst, *src);
     for (int c = 0; c < 5; ++c) EXPECT_EQ(PixelAt(*dst, c, 3), PixelAt(*src, 2 * c, 6)) << c;
     for (int r = 0; r < 4; ++r) EXPECT_EQ(PixelAt(*dst, 4, r), PixelAt(*src, 8, 2 * r)) << r;
+}
+
+// Every pixel against the formula evaluated directly, to larger and smaller sizes.
+TEST(ResizeBiLinerTest, MatchesTheFormulaAtEveryPixel) {
+    auto src = MakeNoise(13, 9);
+    const int sW = 13, sH = 9;
+    for (const auto& [dW, dH] : {std::pair{29, 17}, {5, 4}, {13, 9}}) {
+        auto dst = MakeImage(dW, dH);
+        ResizeBiLiner(*dst, *src);
+        for (int r = 0; r < dH; ++r) {
+            const double y = double(r * (sH - 1)) / (dH - 1);
+            const int iy = r * (sH - 1) / (dH - 1), iy1 = std::min(iy + 1, sH - 1);
+            const double fy = y - iy;
+            for (int c = 0; c < dW; ++c) {
+                const double x = double(c * (sW - 1)) / (dW - 1);
+                const int ix = c * (sW - 1) / (dW - 1), ix1 = std::min(ix + 1, sW - 1);
+                const double fx = x - ix;
+                Bgra expected;
+                for (int ch = 0; ch < 4; ++ch)
+                    expected[ch] = uint8_t(int((1 - fy) * ((1 - fx) * PixelAt(*src, ix, iy)[ch] + fx * PixelAt(*src, ix1, iy)[ch]) +
+                                               fy * ((1 - fx) * PixelAt(*src, ix, iy1)[ch] + fx * PixelAt(*src, ix1, iy1)[ch])));
+                ASSERT_EQ(PixelAt(*dst, c, r), expected) << dW << "x" << dH << " at " << c << "," << r;
+            }
+        }
+    }
 }
 
 TEST(ResizeBiLinerTest, OnePixelSourcesAndTooSmallDestinations) {

@@ -68,35 +68,36 @@ TEST(WarpTest, DegenerateQuadrilateralAndRefusals) {
 }
 
 // A skewed quadrilateral against the mapping computed with the exported distances, pixel by
-// pixel.
+// pixel, on a source with smooth and with patternless pixels.
 TEST(WarpTest, MatchesTheStepByStepComputation) {
-    auto src = MakeGradient(23, 17);
-    auto dst = MakeImage(31, 26);
-    TRANSFORM_POINTS q = Quad({3, 1}, {27, 4}, {25, 24}, {1, 20});
+    const TRANSFORM_POINTS q = Quad({3, 1}, {27, 4}, {25, 24}, {1, 20});
     const int srcX = 2, srcY = 1, w = 18, h = 17;
-    ASSERT_EQ(ImageTransformBiLiner(dst.get(), src.get(), q, srcX, srcY, w, h), 1);
-
     const double avgW = (Distance(3, 1, 27, 4) + Distance(25, 24, 1, 20)) / 2;
     const double avgH = (Distance(1, 20, 3, 1) + Distance(27, 4, 25, 24)) / 2;
     const int hEff = h < 17 ? h : 17 - 1;
-    for (int r = 0; r < 26; ++r) {
-        for (int c = 0; c < 31; ++c) {
-            const double dTop = Distance(c, r, 3, 1, 27, 4), dRight = Distance(c, r, 27, 4, 25, 24);
-            const double dBottom = Distance(c, r, 25, 24, 1, 20);
-            double dLeft = Distance(c, r, 1, 20, 3, 1), top = dTop;
-            if (dRight > avgW + 0.0001) dLeft = -dLeft;
-            if (dBottom > avgH + 0.0001) top = -top;
-            const double u = dLeft * ((w - 1) / avgW) + srcX, v = top * ((hEff - 1) / avgH) + srcY;
-            const int iu = u >= 0 ? int(u) : int(u + 100.0) - 100, iv = v >= 0 ? int(v) : int(v + 100.0) - 100;
-            const double fu = u - iu, fv = v - iv;
-            auto at = [&](int x, int y) { return x < 0 || x >= 23 || y < 0 || y >= 17 ? kTransparentWhite : PixelAt(*src, x, y); };
-            Bgra expected;
-            for (int ch = 0; ch < 4; ++ch) {
-                const double upper = (1 - fu) * at(iu, iv)[ch] + fu * at(iu + 1, iv)[ch];
-                const double lower = (1 - fu) * at(iu, iv + 1)[ch] + fu * at(iu + 1, iv + 1)[ch];
-                expected[ch] = uint8_t(int((1 - fv) * upper + fv * lower));
+    for (const auto& src : {MakeGradient(23, 17), MakeNoise(23, 17)}) {
+        auto dst = MakeImage(31, 26);
+        TRANSFORM_POINTS points = q;
+        ASSERT_EQ(ImageTransformBiLiner(dst.get(), src.get(), points, srcX, srcY, w, h), 1);
+        auto at = [&](int x, int y) { return x < 0 || x >= 23 || y < 0 || y >= 17 ? kTransparentWhite : PixelAt(*src, x, y); };
+        for (int r = 0; r < 26; ++r) {
+            for (int c = 0; c < 31; ++c) {
+                const double dTop = Distance(c, r, 3, 1, 27, 4), dRight = Distance(c, r, 27, 4, 25, 24);
+                const double dBottom = Distance(c, r, 25, 24, 1, 20);
+                double dLeft = Distance(c, r, 1, 20, 3, 1), top = dTop;
+                if (dRight > avgW + 0.0001) dLeft = -dLeft;
+                if (dBottom > avgH + 0.0001) top = -top;
+                const double u = dLeft * ((w - 1) / avgW) + srcX, v = top * ((hEff - 1) / avgH) + srcY;
+                const int iu = u >= 0 ? int(u) : int(u + 100.0) - 100, iv = v >= 0 ? int(v) : int(v + 100.0) - 100;
+                const double fu = u - iu, fv = v - iv;
+                Bgra expected;
+                for (int ch = 0; ch < 4; ++ch) {
+                    const double upper = (1 - fu) * at(iu, iv)[ch] + fu * at(iu + 1, iv)[ch];
+                    const double lower = (1 - fu) * at(iu, iv + 1)[ch] + fu * at(iu + 1, iv + 1)[ch];
+                    expected[ch] = uint8_t(int((1 - fv) * upper + fv * lower));
+                }
+                ASSERT_EQ(PixelAt(*dst, c, r), expected) << c << "," << r;
             }
-            ASSERT_EQ(PixelAt(*dst, c, r), expected) << c << "," << r;
         }
     }
 }
