@@ -112,8 +112,9 @@ RASTRELLE_API int DIB_ResizeBiLinerY_Simulate(const IMG_PARAM& src, IMG_PARAM& d
 RASTRELLE_API int DIB_ResizeNearUV(const IMG_PARAM& src, IMG_PARAM& dst);
 RASTRELLE_API int DIB_ResizeBiLinerUV(const IMG_PARAM& src, IMG_PARAM& dst);
 
-// Frames: one descriptor per frame (region in luma units) plus a pointer and pitch per plane.
-// 0 when the destination region is below 2 x 2 or every plane was refused, else 1.
+// Frames: one descriptor per frame (region in luma units) plus a pointer and pitch per plane;
+// a plane its kernel refuses is left as it was. 0 when the destination region is below 2 x 2
+// or every plane was refused, else 1. Mode 3 resizes the chroma planes bilinear.
 RASTRELLE_API int ImageResizeYV12(const IMG_PARAM& src, unsigned char* pSrcPlane0, unsigned char* pSrcPlane1,
                                   unsigned char* pSrcPlane2, int nSrcPitch0, int nSrcPitch1, int nSrcPitch2,
                                   const IMG_PARAM& dst, unsigned char* pDstPlane0, unsigned char* pDstPlane1,

@@ -1,5 +1,5 @@
 // How a kernel produces the samples of one destination row from its source: the column
-// table of a chunk, and the nearest or bilinear row sources.
+// table, and the nearest or bilinear row sources.
 #pragma once
 
 #include "resample/fixed_axis.h"
