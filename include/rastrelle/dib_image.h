@@ -31,8 +31,12 @@ public:
     // leaves the image empty.
     RASTRELLE_LOCAL virtual int Create(int width, int height, int bitCount);
 
-    // Bytes per stored row, computed on first use.
-    RASTRELLE_LOCAL int GetPitch() const;
+    // Bytes per stored row, computed on first use. Inline, so hosts and inline members of
+    // subclasses can use it.
+    int GetPitch() const {
+        if (m_nPitch == 0 && m_pInfo) m_nPitch = ((m_pInfo->biBitCount * m_pInfo->biWidth + 31) >> 3) & ~3;
+        return m_nPitch;
+    }
 
     // Deep copy through the virtual Create. A target that cannot take the source's geometry
     // is left as its Create left it.
@@ -44,7 +48,7 @@ public:
     // Writes the image as an uncompressed BMP file; returns 1 or 0.
     RASTRELLE_LOCAL int Save(const wchar_t* path);
 
-    int m_nPitch;
+    mutable int m_nPitch;
     unsigned char* m_pBits;
     BITMAPINFOHEADER* m_pInfo;
 

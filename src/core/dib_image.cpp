@@ -98,12 +98,6 @@ int DibImage::Create(int width, int height, int bitCount) {
     return 1;
 }
 
-int DibImage::GetPitch() const {
-    if (m_nPitch != 0 || !m_pInfo) return m_nPitch;
-    const_cast<DibImage*>(this)->m_nPitch = DibPitch(m_pInfo->biBitCount, m_pInfo->biWidth);
-    return m_nPitch;
-}
-
 DibImage& DibImage::operator=(const DibImage& src) {
     CopyFrom(src);
     return *this;
