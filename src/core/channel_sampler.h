@@ -99,6 +99,18 @@ inline __m128 LoadChannels(const uint8_t* pixel) {
     return _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
 }
 
+// A pixel and its right neighbour as floats; one load of both when they are adjacent.
+inline void LoadPair(const uint8_t* pixel, intptr_t right, __m128& left, __m128& next) {
+    const __m128i zero = _mm_setzero_si128();
+    if (right == 0) {
+        left = next = LoadChannels(pixel);
+        return;
+    }
+    const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel)), zero);
+    left = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+    next = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
+}
+
 // from + (to - from) * t per channel, truncated toward zero.
 inline __m128i Lerp(__m128 from, __m128 to, __m128 t) {
     return TruncToInt4(_mm_add_ps(from, _mm_mul_ps(_mm_sub_ps(to, from), t)));
@@ -111,9 +123,11 @@ inline __m128i Lerp(__m128 from, __m128 to, __m128 t) {
 inline void SamplePixel(const SamplePoint& at, uint8_t* out) {
     using namespace sampler_detail;
     const __m128 fx = _mm_set1_ps(at.fx);
-    const __m128 upper = _mm_cvtepi32_ps(Lerp(LoadChannels(at.pixel), LoadChannels(at.pixel + at.right), fx));
-    const uint8_t* below = at.pixel + at.down;
-    const __m128 lower = _mm_cvtepi32_ps(Lerp(LoadChannels(below), LoadChannels(below + at.right), fx));
+    __m128 p00, p10, p01, p11;
+    LoadPair(at.pixel, at.right, p00, p10);
+    LoadPair(at.pixel + at.down, at.right, p01, p11);
+    const __m128 upper = _mm_cvtepi32_ps(Lerp(p00, p10, fx));
+    const __m128 lower = _mm_cvtepi32_ps(Lerp(p01, p11, fx));
     const __m128i value = Lerp(upper, lower, _mm_set1_ps(at.fy));
     const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(value, value), value);
     const int32_t packed = _mm_cvtsi128_si32(bytes);
