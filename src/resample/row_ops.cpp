@@ -71,14 +71,17 @@ void GatherRow<4>(const uint8_t* row, const ptrdiff_t* first, int count, uint8_t
 template <>
 void InterpolateRow<1>(const uint8_t* row, const ColumnTable& t, uint8_t* out) {
     const __m128i lowBytes = _mm_set1_epi16(0xFF);
+    const ptrdiff_t* const first = t.first;
+    const int16_t* const frac = t.frac;
+    const int pairs = t.pairs;
     int j = 0;
-    for (; j + 8 <= t.pairs; j += 8) {
-        const ptrdiff_t* a = t.first + j;
-        const __m128i pairs = _mm_setr_epi16(Load16(row + a[0]), Load16(row + a[1]), Load16(row + a[2]),
+    for (; j + 8 <= pairs; j += 8) {
+        const ptrdiff_t* a = first + j;
+        const __m128i both = _mm_setr_epi16(Load16(row + a[0]), Load16(row + a[1]), Load16(row + a[2]),
                                              Load16(row + a[3]), Load16(row + a[4]), Load16(row + a[5]),
                                              Load16(row + a[6]), Load16(row + a[7]));
-        const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.frac + j));
-        const __m128i v = Lerp16(_mm_and_si128(pairs, lowBytes), _mm_srli_epi16(pairs, 8), f);
+        const __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(frac + j));
+        const __m128i v = Lerp16(_mm_and_si128(both, lowBytes), _mm_srli_epi16(both, 8), f);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_packus_epi16(v, v));
     }
     for (; j < t.count; ++j) out[j] = static_cast<uint8_t>(Lerp(row[t.first[j]], row[t.second[j]], t.frac[j]));
@@ -87,12 +90,15 @@ void InterpolateRow<1>(const uint8_t* row, const ColumnTable& t, uint8_t* out) {
 template <>
 void InterpolateRow<4>(const uint8_t* row, const ColumnTable& t, uint8_t* out) {
     const __m128i colour = ColourLanes();
+    const ptrdiff_t* const first = t.first;
+    const int16_t* const frac = t.frac;
+    const int pairs = t.pairs;
     int j = 0;
-    for (; j + 4 <= t.pairs; j += 4) {
-        __m128i f = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t.frac + j));
+    for (; j + 4 <= pairs; j += 4) {
+        __m128i f = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(frac + j));
         f = _mm_unpacklo_epi16(f, f);
-        const __m128i low = LerpTwoColumns(row, t.first + j, _mm_and_si128(_mm_unpacklo_epi32(f, f), colour));
-        const __m128i high = LerpTwoColumns(row, t.first + j + 2, _mm_and_si128(_mm_unpackhi_epi32(f, f), colour));
+        const __m128i low = LerpTwoColumns(row, first + j, _mm_and_si128(_mm_unpacklo_epi32(f, f), colour));
+        const __m128i high = LerpTwoColumns(row, first + j + 2, _mm_and_si128(_mm_unpackhi_epi32(f, f), colour));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * j), _mm_packus_epi16(low, high));
     }
     for (; j < t.count; ++j) {

@@ -88,5 +88,20 @@ TEST(BitmapKernels, MatchTheModelOverEveryGeometry) {
     }
 }
 
+// Equal region sizes step by exactly one sample: the copying kernels reproduce the region.
+TEST(BitmapKernels, EqualSizesCopyTheRegion) {
+    for (int k : {0, 1, 4}) {
+        const Kernel& kernel = kKernels[k];
+        SCOPED_TRACE(kernel.name);
+        Buffer src = Random(9, 7, kernel.srcBits, 5);
+        Buffer dst = Random(8, 9, kernel.dstBits, 6);
+        IMG_PARAM d = dst.Param(2, 3, 5, 4);
+        ASSERT_EQ(kernel.run(src.Param(3, 1, 5, 4), d), 1);
+        const int bytes = kernel.srcBits / 8;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 5 * bytes; ++x) ASSERT_EQ(dst.Row(3 + y)[2 * bytes + x], src.Row(1 + y)[3 * bytes + x]);
+    }
+}
+
 }  // namespace
 }  // namespace resample_test
