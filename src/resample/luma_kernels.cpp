@@ -28,6 +28,9 @@ void FillBesideRegion(const IMG_PARAM& dst) {
     }
 }
 
+// Every row of the region resampled by the row source Rows in every column; with closing, the
+// last row instead nearest in x from the source region's last row, ending on its bottom-right
+// sample. Then the bytes beside the region become black.
 template <template <int> class Rows>
 int ResizeLuma(const IMG_PARAM& src, IMG_PARAM& dst, bool closing) {
     if (!PlaneRegionsUsable(src, dst)) return 0;
