@@ -4,32 +4,14 @@
 #include <rastrelle/geometry.h>
 
 #include "core/pixel_access.h"
+#include "fuzz_input.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
-class Input {
-public:
-    Input(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    template <class T>
-    T Take() {
-        T value{};
-        const size_t n = size_ < sizeof(T) ? size_ : sizeof(T);
-        std::memcpy(&value, data_, n);
-        data_ += n;
-        size_ -= n;
-        return value;
-    }
-    int Small(int limit) { return Take<uint8_t>() % (limit + 1); }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-};
+using Input = FuzzInput;
 
 constexpr int kMaxSide = 16;
 

@@ -66,10 +66,11 @@ void Sample(const Ipp8u* src, int step, const SourceArea& a, int64_t px, int64_t
     }
 }
 
-// Narrows [lo, hi] to the X for which start + X * slope lies in [min, max].
+// Narrows [lo, hi] to the X for which start + X * slope lies in [min, max]; none leaves hi
+// below every lo.
 void ClipLinear(double start, double slope, double min, double max, double& lo, double& hi) {
     if (slope == 0.0) {
-        if (start < min || start > max) hi = lo - 1.0;
+        if (start < min || start > max) hi = -HUGE_VAL;
         return;
     }
     const double a = (min - start) / slope;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kWeightOne = 1 << kWeightBits;
 constexpr double kPositionGrid = 65536.0;  // sample positions are resolved to 1/65536 of a pixel
+// Bound on the kernel's reach, so that extreme factors (down to the smallest doubles) keep every
+// quantity finite; a kernel this wide is flat over any source anyway.
+constexpr double kMaxRadius = 1e15;
 
 struct Window {
     int left;
@@ -31,8 +34,9 @@ double TentSum(double a, double b, double centre, double scale) {
 // The clamped, quantised, trimmed taps of one output.
 Window ComputeWindow(const AxisMapping& m, int x, int lo, int hi) {
     const double scale = m.antialias && m.factor < 1.0 ? m.factor : 1.0;
-    const double radius = 1.0 / scale;
-    const double centre = SourcePosition(m, x);
+    const double radius = std::min(1.0 / scale, kMaxRadius);
+    // A written output's centre lies in the source; the clamp only holds extreme factors finite.
+    const double centre = std::clamp(SourcePosition(m, x), lo - 1.0, double(hi));
     const double first = std::floor(centre - radius) + 1.0;
     const double last = std::ceil(centre + radius) - 1.0;
     const int left = static_cast<int>(std::clamp(first, double(lo), double(hi - 1)));

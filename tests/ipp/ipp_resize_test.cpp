@@ -160,3 +160,17 @@ TEST(IppResizeSqrPixel, Statuses) {
     EXPECT_EQ(run(src.Data(), src.Size(), all, all, 1, 0, IPPI_INTER_NN | IPPI_ANTIALIASING, buffer),
               ippStsNotSupportedModeErr);
 }
+
+TEST(IppResizeSqrPixel, ExtremeReductionStaysExact) {
+    // Tiny factors leave one destination pixel whose kernel spans far beyond the whole source.
+    for (double factor : {1e-9, 1e-16}) {
+        C4Buffer src(9, 5, {40, 80, 120, 160});
+        C4Buffer dst(3, 3, Grey(1));
+        ASSERT_EQ(ResizeC4(src, dst, dst.Rect(), {factor, factor, 0.5, 0.5}), ippStsNoErr) << factor;
+        EXPECT_EQ(dst.At(0, 0), (Pixel{40, 80, 120, 160}));
+        EXPECT_EQ(dst.At(1, 0), Grey(1));
+        EXPECT_EQ(dst.At(0, 1), Grey(1));
+    }
+    C4Buffer src(9, 5), dst(3, 3);
+    EXPECT_EQ(ResizeC4(src, dst, dst.Rect(), {4.9e-324, 4.9e-324, 0.5, 0.5}), ippStsWrongIntersectROI);
+}

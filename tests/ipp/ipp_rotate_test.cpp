@@ -105,4 +105,5 @@ TEST(IppRotate, Statuses) {
               ippStsWrongIntersectROI);
     EXPECT_EQ(Rotate(thin, dst, 0, 0, 0, kSmooth), ippStsRectErr);
     EXPECT_EQ(Rotate(src, dst, 0, 50.0, 0, kSmooth), ippStsWrongIntersectQuad);
+    EXPECT_EQ(Rotate(src, dst, 0, 1e270, 1000.0, kSmooth), ippStsWrongIntersectQuad);  // far away on both axes
 }
