@@ -20,4 +20,17 @@ TEST(SeedCorpus, EverySeedDecodes) {
     EXPECT_GT(seeds, 20);
 }
 
+// Cut in half, none of them decodes; the animated GIF is left out, since its first frame may
+// be whole in the first half and only the first frame is read.
+TEST(SeedCorpus, EverySeedCutInHalfIsRefused) {
+    const std::filesystem::path corpus = std::filesystem::path(RASTRELLE_TEST_DATA) / "../../fuzz/corpus/codec_fuzz";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        if (entry.path().filename() == "anim.gif") continue;
+        const std::vector<uint8_t> file = codec_test::ReadFile(entry.path());
+        kxcodec::DecodedImage image;
+        EXPECT_FALSE(kxcodec::DecodeMemory(file.data(), file.size() / 2, image)) << entry.path().filename();
+        EXPECT_EQ(image.pixels, nullptr);
+    }
+}
+
 }  // namespace
