@@ -8,7 +8,6 @@
 #include "core/source_snapshot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 using namespace rastrelle;
