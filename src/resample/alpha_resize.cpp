@@ -8,8 +8,6 @@
 namespace rastrelle::resample {
 namespace {
 
-constexpr int kPixelBits = 32;
-
 // Straight-alpha "over": each colour moves towards the value by a / 255, and the alpha
 // becomes a + alpha * (255 - a) / 255. The same rule holds along the last row and column, so
 // a picture placed on a transparent bitmap keeps its alpha up to its edges.

@@ -10,7 +10,6 @@
 namespace rastrelle::resample {
 namespace {
 
-constexpr int kPixelBits = 32;
 constexpr int kByteBits = 8;
 
 bool MaskUsable(const IMG_PARAM& mask, const IMG_PARAM& dst) {

@@ -5,6 +5,7 @@
 
 namespace rastrelle::resample {
 
+inline constexpr int kPixelBits = 32;  // blue, green, red, alpha
 inline constexpr int kOpaque = 255;
 inline constexpr int kAlphaByte = 3;
 

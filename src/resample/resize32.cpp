@@ -1,13 +1,12 @@
 // Nearest and bilinear resizing of bottom-up 32-bit bitmaps, and their dispatcher.
 #include <rastrelle/resample.h>
 
+#include "resample/pixel_ops.h"
 #include "resample/plane_rows.h"
 #include "resample/resize_plan.h"
 
 namespace rastrelle::resample {
 namespace {
-
-constexpr int kPixelBits = 32;
 
 bool Usable32(const IMG_PARAM& src, const IMG_PARAM& dst) {
     return BitmapRegionsUsable(src, dst) && src.nBitCount == kPixelBits && dst.nBitCount == kPixelBits;
