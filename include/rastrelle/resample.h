@@ -12,8 +12,9 @@
 // starts at pBits + y * nPitch, one byte per sample.
 //
 // Caller contract: regions must lie inside their buffers. The kernels refuse (return 0,
-// write nothing) null buffers, negative region origins and the sizes each one names; they do
-// not compare regions with nWidth, nHeight or nPitch. Source and destination must not overlap.
+// write nothing) null buffers, negative region origins, regions ending beyond the int range,
+// the sizes each one names, and calls whose column tables cannot be allocated; they do not
+// compare regions with nWidth, nHeight or nPitch. Source and destination must not overlap.
 // Source first, destination second, everywhere.
 #ifndef RASTRELLE_RESAMPLE_H
 #define RASTRELLE_RESAMPLE_H
