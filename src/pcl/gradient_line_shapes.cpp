@@ -1,0 +1,84 @@
+#include <rastrelle/pcl_gradient_effects.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kTwoPi = 6.283185307179586;
+inline constexpr double kAtStartPoint = 0.5;
+
+// First the upper limit, then the lower.
+double Limit(double v, double low, double high) {
+    if (v > high) v = high;
+    if (v < low) v = low;
+    return v;
+}
+
+// Differences in 64 bits, so extreme coordinates cannot overflow.
+double Difference(int32_t to, int32_t from) { return static_cast<double>(int64_t{to} - from); }
+
+}  // namespace
+
+FCPixelGradientLine::FCPixelGradientLine(const tagPOINT& ptStart, const tagPOINT& ptEnd, tagRGBQUAD crStart,
+                                         tagRGBQUAD crEnd, REPEAT_MODE nRepeat)
+    : FCPixelGradientBase(crStart, crEnd, nRepeat), m_ptStart(ptStart), m_ptEnd(ptEnd) {
+    const double dx = Difference(ptStart.x, ptEnd.x);
+    const double dy = Difference(ptStart.y, ptEnd.y);
+    m_fLength = std::sqrt(dx * dx + dy * dy);
+    m_fDirX = Difference(ptEnd.x, ptStart.x) / m_fLength;
+    m_fDirY = Difference(ptEnd.y, ptStart.y) / m_fLength;
+}
+
+FCPixelGradientLine::~FCPixelGradientLine() = default;
+
+double FCPixelGradientLine::Projection(int x, int y) const {
+    return (Difference(x, m_ptStart.x) * m_fDirX + Difference(y, m_ptStart.y) * m_fDirY) / m_fLength;
+}
+
+double FCPixelGradientLine::CalculateFactor(int x, int y) {
+    const double p = Projection(x, y);
+    return p < 0 ? 0 : p;
+}
+
+FCPixelGradientBiLine::FCPixelGradientBiLine(const tagPOINT& ptStart, const tagPOINT& ptEnd, tagRGBQUAD crStart,
+                                             tagRGBQUAD crEnd, REPEAT_MODE nRepeat)
+    : FCPixelGradientLine(ptStart, ptEnd, crStart, crEnd, nRepeat) {}
+
+FCPixelGradientBiLine::~FCPixelGradientBiLine() = default;
+
+double FCPixelGradientBiLine::CalculateFactor(int x, int y) {
+    return std::fabs(Projection(x, y));
+}
+
+FCPixelGradientConicalSym::FCPixelGradientConicalSym(const tagPOINT& ptStart, const tagPOINT& ptEnd,
+                                                     tagRGBQUAD crStart, tagRGBQUAD crEnd, REPEAT_MODE nRepeat)
+    : FCPixelGradientLine(ptStart, ptEnd, crStart, crEnd, nRepeat) {}
+
+FCPixelGradientConicalSym::~FCPixelGradientConicalSym() = default;
+
+double FCPixelGradientConicalSym::CalculateFactor(int x, int y) {
+    if (x == m_ptStart.x && y == m_ptStart.y) return kAtStartPoint;
+    const double dx = Difference(x, m_ptStart.x);
+    const double dy = Difference(y, m_ptStart.y);
+    const double d = std::sqrt(dx * dx + dy * dy);
+    const double c = Limit((dx * m_fDirX) / d + (dy * m_fDirY) / d, -1.0, 1.0);
+    return Limit(std::acos(c) / kPi, 0.0, 1.0);
+}
+
+FCPixelGradientConicalASym::FCPixelGradientConicalASym(const tagPOINT& ptStart, const tagPOINT& ptEnd,
+                                                       tagRGBQUAD crStart, tagRGBQUAD crEnd, REPEAT_MODE nRepeat)
+    : FCPixelGradientLine(ptStart, ptEnd, crStart, crEnd, nRepeat) {}
+
+FCPixelGradientConicalASym::~FCPixelGradientConicalASym() = default;
+
+// The x difference is atan2's first argument, so angles grow counter-clockwise on the screen.
+double FCPixelGradientConicalASym::CalculateFactor(int x, int y) {
+    if (x == m_ptStart.x && y == m_ptStart.y) return kAtStartPoint;
+    const double a0 = std::atan2(m_fDirX, m_fDirY);
+    const double a1 = std::atan2(Difference(x, m_ptStart.x), Difference(y, m_ptStart.y));
+    double v = (kPi + a1) - (a0 + kPi);
+    if (v < 0) v = v + kTwoPi;
+    return Limit(v / kTwoPi, 0.0, 1.0);
+}
