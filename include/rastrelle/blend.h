@@ -25,14 +25,13 @@ RASTRELLE_API int DIAlphaBlend(void* dst, void* src, int x, int y, int w, int h,
 
 // Each colour byte moves towards the source by the source alpha; the destination alpha
 // becomes the larger of the two.
-RASTRELLE_API int AlphaBlendExImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX,
-                                   int srcY);
+RASTRELLE_API int AlphaBlendExImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY);
 
 // The source laid over the destination, each alpha scaled by its own percentage: the colour
 // is kept where the scaled source alpha is 0, copied where the scaled destination alpha is 0,
 // and blended by the scaled source alpha otherwise; the alpha becomes the combined alpha.
-RASTRELLE_API int AlphaBlendExImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX,
-                                   int srcY, int nSrcPercent, int nDstPercent);
+RASTRELLE_API int AlphaBlendExImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY,
+                                   int nSrcPercent, int nDstPercent);
 
 // The source merged over the destination, each alpha scaled by its own percentage, colours
 // weighted by both alphas and normalised by the combined alpha; where both scaled alphas are
@@ -43,7 +42,7 @@ RASTRELLE_API int AlphaBlendEx(DibImage* dst, const DibImage* src, int x, int y,
                                int nSrcPercent, int nDstPercent);
 RASTRELLE_API int DIMergeImage(void* dst, void* src, int x, int y, int w, int h, int srcX, int srcY, int nSrcPercent,
                                int nDstPercent);
-RASTRELLE_API int DIAlphaBlendEx(void* dst, void* src, int x, int y, int w, int h, int srcX, int srcY,
-                                 int nSrcPercent, int nDstPercent);
+RASTRELLE_API int DIAlphaBlendEx(void* dst, void* src, int x, int y, int w, int h, int srcX, int srcY, int nSrcPercent,
+                                 int nDstPercent);
 
 #endif

@@ -29,12 +29,11 @@ RASTRELLE_API int DIFillColor32Ex(void* handle, unsigned int colour, int x, int 
 
 // Checkerboard of cellW x cellH cells over a 32-bit image, colour1 in the top-left cell.
 // Cell sizes of 0 or less are refused.
-RASTRELLE_API int DIFillPatchColor32(void* handle, int cellW, int cellH, unsigned int colour1,
-                                     unsigned int colour2);
+RASTRELLE_API int DIFillPatchColor32(void* handle, int cellW, int cellH, unsigned int colour1, unsigned int colour2);
 
 // Checkerboard whose cell with its top-left corner at (offX, offY) has colour1.
-RASTRELLE_API int DIFillPatchColor32Ex(void* handle, int cellW, int cellH, unsigned int colour1,
-                                       unsigned int colour2, int offX, int offY);
+RASTRELLE_API int DIFillPatchColor32Ex(void* handle, int cellW, int cellH, unsigned int colour1, unsigned int colour2,
+                                       int offX, int offY);
 
 // The mask operations take a source origin that is not negative and 32-bit destinations.
 

@@ -18,8 +18,8 @@
 RASTRELLE_API int DIImageResize(void* dst, void* src, IMAGE_INTERPOLATION mode);
 
 // As DIImageResize between two regions, each of which must lie inside its image.
-RASTRELLE_API int DIImageResizeEx(void* dst, void* src, int dx, int dy, int dw, int dh, int sx, int sy, int sw,
-                                  int sh, IMAGE_INTERPOLATION mode);
+RASTRELLE_API int DIImageResizeEx(void* dst, void* src, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh,
+                                  IMAGE_INTERPOLATION mode);
 
 // The source region scaled and composited over the destination region by its alpha
 // (ImageAlphaResize; the mode is passed on and not read). Both regions must lie inside.

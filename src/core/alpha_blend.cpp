@@ -2,6 +2,7 @@
 
 #include "core/bgra_layout.h"
 #include "core/blend_percent.h"
+#include "core/handle_image.h"
 #include "core/region_walk.h"
 
 using namespace rastrelle;
@@ -17,8 +18,9 @@ void BlendColours(uint8_t* d, const uint8_t* s, int k) {
 
 int AlphaBlendImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY, int nPercent) {
     const AlphaScale weight(nPercent);
-    return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY},
-                                    [&weight](uint8_t* d, const uint8_t* s) { BlendColours(d, s, weight[s[kAlphaByte]]); });
+    return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY}, [&weight](uint8_t* d, const uint8_t* s) {
+        BlendColours(d, s, weight[s[kAlphaByte]]);
+    });
 }
 
 int AlphaBlend(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY, int nPercent) {
@@ -26,8 +28,7 @@ int AlphaBlend(DibImage* dst, const DibImage* src, int x, int y, int w, int h, i
 }
 
 int DIAlphaBlend(void* dst, void* src, int x, int y, int w, int h, int srcX, int srcY, int nPercent) {
-    return AlphaBlend(static_cast<DibImage*>(dst), static_cast<const DibImage*>(src), x, y, w, h, srcX, srcY,
-                      nPercent);
+    return AlphaBlend(AsImage(dst), AsImage(src), x, y, w, h, srcX, srcY, nPercent);
 }
 
 int AlphaBlendExImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY) {

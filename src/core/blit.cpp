@@ -1,5 +1,6 @@
 #include <rastrelle/fills_blits.h>
 
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "core/region_clip.h"
 #include "core/row_order.h"
@@ -26,8 +27,8 @@ BlitAxis ClipBlitAxis(int start, int64_t size, int dstExtent, int srcStart, int 
     const int64_t src = int64_t{srcStart} - std::min(start, 0);
     const int64_t srcBefore = std::min<int64_t>(src, 0);
     const int64_t dst = std::max(start, 0);
-    const int64_t count = std::min({size + std::min(start, 0) + srcBefore, dstExtent - dst + srcBefore,
-                                    srcExtent - std::max<int64_t>(src, 0)});
+    const int64_t count = std::min(
+        {size + std::min(start, 0) + srcBefore, dstExtent - dst + srcBefore, srcExtent - std::max<int64_t>(src, 0)});
     // The starts are used only when the count is positive, and then lie inside their images.
     return {count, static_cast<int>(dst - srcBefore), static_cast<int>(std::max<int64_t>(src, 0))};
 }
@@ -56,8 +57,6 @@ void CopyRows(const DibImage& dst, const DibImage& src, const BlitAxis& cols, co
     auto srcRow = FirstRow(srcTop, srcPitch, count, topDown);
     for (int j = 0; j < count; ++j, dstRow.Next(), srcRow.Next()) std::memmove(dstRow.row, srcRow.row, bytes);
 }
-
-DibImage* AsImage(void* handle) { return static_cast<DibImage*>(handle); }
 
 }  // namespace
 

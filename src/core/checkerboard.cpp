@@ -1,5 +1,6 @@
 #include <rastrelle/fills_blits.h>
 
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@ using namespace rastrelle;
 namespace {
 
 bool CheckerboardAccepted(void* handle, int cellW, int cellH) {
-    return handle && Is32Bit(*static_cast<DibImage*>(handle)) && cellW > 0 && cellH > 0;
+    return handle && Is32Bit(*AsImage(handle)) && cellW > 0 && cellH > 0;
 }
 
 // The cells along one axis, starting at a position with a counter whose parity selects the
@@ -38,7 +39,7 @@ int64_t CheckerStart(int offset, int cell) {
 
 int DIFillPatchColor32(void* handle, int cellW, int cellH, unsigned int colour1, unsigned int colour2) {
     if (!CheckerboardAccepted(handle, cellW, cellH)) return 0;
-    const auto& image = *static_cast<DibImage*>(handle);
+    const auto& image = *AsImage(handle);
     const int64_t columns = (int64_t{cellW} + ImageWidth(image) - 1) / cellW;
     const int64_t rows = (int64_t{cellH} + ImageHeight(image) - 1) / cellH;
     for (int64_t r = 0; r < rows; ++r) {
@@ -50,10 +51,10 @@ int DIFillPatchColor32(void* handle, int cellW, int cellH, unsigned int colour1,
     return 1;
 }
 
-int DIFillPatchColor32Ex(void* handle, int cellW, int cellH, unsigned int colour1, unsigned int colour2,
-                         int offX, int offY) {
+int DIFillPatchColor32Ex(void* handle, int cellW, int cellH, unsigned int colour1, unsigned int colour2, int offX,
+                         int offY) {
     if (!CheckerboardAccepted(handle, cellW, cellH)) return 0;
-    const auto& image = *static_cast<DibImage*>(handle);
+    const auto& image = *AsImage(handle);
     const int width = ImageWidth(image);
     const int height = ImageHeight(image);
     const CellRun firstColumn = FirstVisibleCell(CheckerStart(offX, cellW), cellW);

@@ -4,12 +4,16 @@
 #include <rastrelle/resize_wrappers.h>
 #include <rastrelle/text.h>
 
+#include "core/handle_image.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include <unistd.h>
+
+using rastrelle::AsImage;
 
 namespace {
 
@@ -57,7 +61,7 @@ void RoundTripThroughBmp(DibImage& image) {
     const auto* path = reinterpret_cast<const wchar_t*>(wide);
     image.Save(path);
     void* loaded = DICreate();
-    Image32LoadFile(static_cast<DibImage*>(loaded), path);
+    Image32LoadFile(AsImage(loaded), path);
     DIDestroy(loaded);
     std::remove(file.c_str());
 }
@@ -67,6 +71,6 @@ void RoundTripThroughBmp(DibImage& image) {
 int DIConvertFormat(void* image, int bitCount) {
     if (DIGetBitCount(image) == bitCount) return 1;
     if (!image) return 0;
-    RoundTripThroughBmp(*static_cast<DibImage*>(image));
+    RoundTripThroughBmp(*AsImage(image));
     return 1;
 }

@@ -3,8 +3,10 @@
 
 #include "core/bgra_layout.h"
 #include "core/dib_geometry.h"
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
@@ -15,12 +17,16 @@ namespace {
 
 using Palette = std::array<uint32_t, 256>;
 
-// Opaque packed colours of an image's colour table (Create always gives it a full one).
+// Opaque packed colours of the entries that an image's header gives its colour table (a
+// header may hold fewer than the depth can index); the others are opaque black.
 Palette OpaqueTable(const DibImage& image) {
-    Palette palette{};
-    const auto* table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const uint8_t*>(image.m_pInfo) +
-                                                         kInfoHeaderSize);
-    for (int i = 0; i < DibTableEntries(ImageBitCount(image)); ++i)
+    Palette palette;
+    palette.fill(uint32_t{kOpaque} << 24);
+    const auto* table =
+        reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const uint8_t*>(image.m_pInfo) + kInfoHeaderSize);
+    const int64_t described = (DibInfoSize(*image.m_pInfo) - kInfoHeaderSize) / 4;
+    const int entries = static_cast<int>(std::min<int64_t>(described, DibTableEntries(ImageBitCount(image))));
+    for (int i = 0; i < entries; ++i)
         palette[i] = table[i].rgbBlue | table[i].rgbGreen << 8 | table[i].rgbRed << 16 | uint32_t{kOpaque} << 24;
     return palette;
 }
@@ -78,7 +84,7 @@ RowConverter ConverterFor(int bitCount) {
 
 void* ConvertImgTo32B(void* image) {
     if (!DIGetBits(image)) return nullptr;
-    const DibImage& source = *static_cast<DibImage*>(image);
+    const DibImage& source = *AsImage(image);
     const RowConverter convert = ConverterFor(ImageBitCount(source));
     if (!convert) return nullptr;
     const int width = ImageWidth(source);
@@ -89,7 +95,7 @@ void* ConvertImgTo32B(void* image) {
         return nullptr;
     }
     const Palette palette = ImageBitCount(source) <= kMaxTableBitCount ? OpaqueTable(source) : Palette{};
-    const DibImage& target = *static_cast<DibImage*>(result);
+    const DibImage& target = *AsImage(result);
     // Both images are stored bottom-up, so stored row y of one is stored row y of the other.
     for (int y = 0; y < height; ++y) {
         convert(source.m_pBits + ptrdiff_t{y} * source.GetPitch(), target.m_pBits + ptrdiff_t{y} * target.GetPitch(),

@@ -1,6 +1,7 @@
 #include <rastrelle/fills_blits.h>
 
 #include "core/bgra_layout.h"
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "core/region_clip.h"
 #include "core/row_order.h"
@@ -48,7 +49,7 @@ void FillRect(const DibImage& image, uint32_t colour, int left, int top, int rig
 
 int DIFillColor32(void* handle, unsigned int colour) {
     if (!handle) return 0;
-    const auto& image = *static_cast<DibImage*>(handle);
+    const auto& image = *AsImage(handle);
     if (!Is32Bit(image)) return 0;
     const int width = ImageWidth(image);
     const int height = ImageHeight(image);
@@ -58,7 +59,7 @@ int DIFillColor32(void* handle, unsigned int colour) {
 
 int DIFillColor32Ex(void* handle, unsigned int colour, int x, int y, int w, int h) {
     if (!handle) return 0;
-    const auto& image = *static_cast<DibImage*>(handle);
+    const auto& image = *AsImage(handle);
     const int width = ImageWidth(image);
     const int height = ImageHeight(image);
     const int64_t right = x + std::min(ResolveExtent(w, width), int64_t{width} - x);

@@ -4,6 +4,7 @@
 #include <rastrelle/resize_wrappers.h>
 
 #include "core/blend_percent.h"
+#include "core/handle_image.h"
 
 #include <climits>
 #include <cstdint>
@@ -38,7 +39,7 @@ int DIMaskImage(void* image, tagRECT* rect, unsigned int colour) {
     const Span across = FillSpan(rect->left, rect->right);
     const Span down = FillSpan(rect->top, rect->bottom);
     DIFillColor32Ex(cover, 0, across.start, down.start, across.size, down.size);
-    AlphaBlendEx(static_cast<DibImage*>(image), static_cast<const DibImage*>(cover), 0, 0, -1, -1, 0, 0, kPercentFull, kPercentFull);
+    AlphaBlendEx(AsImage(image), AsImage(cover), 0, 0, -1, -1, 0, 0, kPercentFull, kPercentFull);
     DIDestroy(cover);
     return 1;
 }

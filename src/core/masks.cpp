@@ -1,6 +1,7 @@
 #include <rastrelle/fills_blits.h>
 
 #include "core/bgra_layout.h"
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "core/region_walk.h"
 
@@ -30,20 +31,18 @@ bool SameBitCount(const DibImage* dst, const DibImage* src) {
     return dst && src && ImageBitCount(*dst) == ImageBitCount(*src);
 }
 
-DibImage* AsImage(void* handle) { return static_cast<DibImage*>(handle); }
-
 }  // namespace
 
 int BltMask(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY) {
     if (!SameBitCount(dst, src)) return 0;
     return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY},
-                          [](uint8_t* d, const uint8_t* s) { d[kAlphaByte] = s[kAlphaByte]; });
+                                    [](uint8_t* d, const uint8_t* s) { d[kAlphaByte] = s[kAlphaByte]; });
 }
 
 int BltMaskEx(DibImage* dst, const DibImage* mask, int x, int y, int w, int h, int srcX, int srcY) {
     if (!SameBitCount(dst, mask)) return 0;
     return RunOnRegion<kPixelBytes>(dst, mask, {x, y, w, h, srcX, srcY},
-                          [](uint8_t* d, const uint8_t* m) { ApplyMaskValue(d, m[kAlphaByte]); });
+                                    [](uint8_t* d, const uint8_t* m) { ApplyMaskValue(d, m[kAlphaByte]); });
 }
 
 int BltMaskEx24(DibImage* dst, const DibImage* mask, int x, int y, int w, int h, int srcX, int srcY) {
@@ -61,11 +60,8 @@ int DIBltMask(void* dst, void* src, int x, int y, int w, int h, int srcX, int sr
 int DIBltMaskEx(void* dst, void* mask, int x, int y, int w, int h, int srcX, int srcY) {
     const DibImage* image = AsImage(mask);
     switch (image ? ImageBitCount(*image) : 0) {
-    case 8:
-        return BltMaskEx8(AsImage(dst), image, x, y, w, h, srcX, srcY);
-    case 24:
-        return BltMaskEx24(AsImage(dst), image, x, y, w, h, srcX, srcY);
-    default:
-        return BltMaskEx(AsImage(dst), image, x, y, w, h, srcX, srcY);
+    case 8: return BltMaskEx8(AsImage(dst), image, x, y, w, h, srcX, srcY);
+    case 24: return BltMaskEx24(AsImage(dst), image, x, y, w, h, srcX, srcY);
+    default: return BltMaskEx(AsImage(dst), image, x, y, w, h, srcX, srcY);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/bgra_layout.h"
 #include "core/blend_percent.h"
 #include "core/exact_division.h"
+#include "core/handle_image.h"
 #include "core/region_walk.h"
 
 #include <cstring>
@@ -60,7 +61,7 @@ int MergeImage(DibImage* dst, const DibImage* src, int x, int y, int w, int h, i
                int nDstPercent) {
     MergeWeights weights(nSrcPercent, nDstPercent);
     return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY},
-                          [&weights](uint8_t* d, const uint8_t* s) { weights.Merge(d, s); });
+                                    [&weights](uint8_t* d, const uint8_t* s) { weights.Merge(d, s); });
 }
 
 int AlphaBlendEx(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY, int nSrcPercent,
@@ -70,12 +71,12 @@ int AlphaBlendEx(DibImage* dst, const DibImage* src, int x, int y, int w, int h,
 
 int DIMergeImage(void* dst, void* src, int x, int y, int w, int h, int srcX, int srcY, int nSrcPercent,
                  int nDstPercent) {
-    return MergeImage(static_cast<DibImage*>(dst), static_cast<const DibImage*>(src), x, y, w, h, srcX, srcY,
+    return MergeImage(AsImage(dst), AsImage(src), x, y, w, h, srcX, srcY,
                       nSrcPercent, nDstPercent);
 }
 
 int DIAlphaBlendEx(void* dst, void* src, int x, int y, int w, int h, int srcX, int srcY, int nSrcPercent,
                    int nDstPercent) {
-    return AlphaBlendEx(static_cast<DibImage*>(dst), static_cast<const DibImage*>(src), x, y, w, h, srcX, srcY,
+    return AlphaBlendEx(AsImage(dst), AsImage(src), x, y, w, h, srcX, srcY,
                         nSrcPercent, nDstPercent);
 }

@@ -30,9 +30,7 @@ struct ClippedRegion {
 };
 
 // A size after the -1 rule: exactly -1 stands for the whole extent.
-inline int64_t ResolveExtent(int requested, int sourceExtent) {
-    return requested == -1 ? sourceExtent : requested;
-}
+inline int64_t ResolveExtent(int requested, int sourceExtent) { return requested == -1 ? sourceExtent : requested; }
 
 // The region cut to the destination and the source (an empty image has no pixels to pair).
 // A negative source origin is refused: no value.

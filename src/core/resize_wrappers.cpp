@@ -1,6 +1,7 @@
 #include <rastrelle/resize_wrappers.h>
 
 #include "core/destination_fit.h"
+#include "core/handle_image.h"
 #include "core/image_region.h"
 #include "core/pixel_access.h"
 #include "core/source_snapshot.h"
@@ -8,8 +9,6 @@
 using namespace rastrelle;
 
 namespace {
-
-DibImage* AsImage(void* handle) { return static_cast<DibImage*>(handle); }
 
 // Builds the two descriptors and hands them to kernel(source, destination). Refused: a null
 // handle or an image without header, and a region that does not lie inside its image.

@@ -37,8 +37,7 @@ TEST(AlphaBlendImpl, ScalesTheSourceAlphaAndKeepsTheDestinationAlpha) {
     };
     for (const PixelCase& c : {
              PixelCase{128, 77, 200, 100, 50, 0, 125, 77},  // k = 64
-             PixelCase{255, 10, 200, 100, 100, 0, 200, 10},
-             PixelCase{0, 10, 200, 100, 100, 0, 100, 10},
+             PixelCase{255, 10, 200, 100, 100, 0, 200, 10}, PixelCase{0, 10, 200, 100, 100, 0, 100, 10},
              PixelCase{255, 10, 255, 0, 33, 0, 84, 10},      // k = 84
              PixelCase{255, 10, 200, 100, 150, 0, 200, 10},  // above 100 taken as 100
              PixelCase{255, 10, 200, 100, -20, 0, 100, 10},  // below 0 taken as 0
@@ -64,7 +63,7 @@ TEST(AlphaBlendExImpl10, LaysTheSourceOverTheDestination) {
         return AlphaBlendExImpl(d, s, 0, 0, -1, -1, 0, 0, sp, dp);
     };
     for (const PixelCase& c : {
-             PixelCase{0, 200, 255, 40, 100, 50, 40, 100},   // kS = 0: colours stay
+             PixelCase{0, 200, 255, 40, 100, 50, 40, 100},    // kS = 0: colours stay
              PixelCase{128, 0, 200, 40, 100, 100, 200, 128},  // kD = 0: source colour
              PixelCase{255, 255, 255, 0, 50, 50, 127, 190},   // kS = kD = 127
              PixelCase{0, 0, 255, 40, 100, 100, 40, 0},       // outA = 0
@@ -80,10 +79,9 @@ TEST(MergeImage, NormalisesByTheCombinedAlpha) {
     };
     for (const PixelCase& c : {
              PixelCase{255, 255, 200, 10, 100, 100, 200, 255},
-             PixelCase{0, 0, 200, 10, 100, 100, 0, 0},  // T = 0 clears the pixel
+             PixelCase{0, 0, 200, 10, 100, 100, 0, 0},         // T = 0 clears the pixel
              PixelCase{100, 100, 255, 0, 100, 100, 158, 160},  // T = 161, wD = 61, A = 160
-             PixelCase{128, 255, 200, 100, 100, 100, 150, 255},
-             PixelCase{0, 200, 255, 40, 100, 100, 40, 200},
+             PixelCase{128, 255, 200, 100, 100, 100, 150, 255}, PixelCase{0, 200, 255, 40, 100, 100, 40, 200},
              PixelCase{200, 0, 255, 40, 100, 100, 255, 200},
              PixelCase{255, 255, 255, 0, 0, 0, 0, 0},  // both scaled to 0
          })
@@ -120,12 +118,16 @@ TEST(Blends, ForwardersGiveTheSameResults) {
         EXPECT_EQ(blend(dst), 1);
         return dst.Rows();
     };
-    const auto merged = run([&](TestImage& d) { return MergeImage(d.image(), src.image(), 1, 0, -1, -1, 0, 1, 70, 90); });
-    EXPECT_EQ(merged, run([&](TestImage& d) { return AlphaBlendEx(d.image(), src.image(), 1, 0, -1, -1, 0, 1, 70, 90); }));
-    EXPECT_EQ(merged, run([&](TestImage& d) { return DIMergeImage(d.handle(), src.handle(), 1, 0, -1, -1, 0, 1, 70, 90); }));
+    const auto merged =
+        run([&](TestImage& d) { return MergeImage(d.image(), src.image(), 1, 0, -1, -1, 0, 1, 70, 90); });
+    EXPECT_EQ(merged,
+              run([&](TestImage& d) { return AlphaBlendEx(d.image(), src.image(), 1, 0, -1, -1, 0, 1, 70, 90); }));
+    EXPECT_EQ(merged,
+              run([&](TestImage& d) { return DIMergeImage(d.handle(), src.handle(), 1, 0, -1, -1, 0, 1, 70, 90); }));
     EXPECT_EQ(merged,
               run([&](TestImage& d) { return DIAlphaBlendEx(d.handle(), src.handle(), 1, 0, -1, -1, 0, 1, 70, 90); }));
-    const auto blended = run([&](TestImage& d) { return AlphaBlendImpl(d.image(), src.image(), 0, 1, 3, 3, 1, 0, 60); });
+    const auto blended =
+        run([&](TestImage& d) { return AlphaBlendImpl(d.image(), src.image(), 0, 1, 3, 3, 1, 0, 60); });
     EXPECT_EQ(blended, run([&](TestImage& d) { return AlphaBlend(d.image(), src.image(), 0, 1, 3, 3, 1, 0, 60); }));
     EXPECT_EQ(blended, run([&](TestImage& d) { return DIAlphaBlend(d.handle(), src.handle(), 0, 1, 3, 3, 1, 0, 60); }));
 }

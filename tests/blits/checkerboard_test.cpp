@@ -61,10 +61,10 @@ TEST_P(FillPatchPhaseTest, CellAtTheOffsetHasTheFirstColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, FillPatchPhaseTest,
-                         testing::Values(Phase{10, 10, 5, 0}, Phase{4, 3, 0, 0}, Phase{4, 3, 1, 2},
-                                         Phase{5, 5, -3, -7}, Phase{3, 4, 25, 40}, Phase{6, 2, -40, 13},
-                                         Phase{1, 1, INT_MAX, INT_MIN}, Phase{2, 3, INT_MIN, INT_MAX},
-                                         Phase{100, 100, 7, 7}, Phase{INT_MAX, INT_MAX, 3, -3}));
+                         testing::Values(Phase{10, 10, 5, 0}, Phase{4, 3, 0, 0}, Phase{4, 3, 1, 2}, Phase{5, 5, -3, -7},
+                                         Phase{3, 4, 25, 40}, Phase{6, 2, -40, 13}, Phase{1, 1, INT_MAX, INT_MIN},
+                                         Phase{2, 3, INT_MIN, INT_MAX}, Phase{100, 100, 7, 7},
+                                         Phase{INT_MAX, INT_MAX, 3, -3}));
 
 TEST(FillPatchColor32Ex, OffsetFiveShowsFivePixelsOfTheSecondColourFirst) {
     TestImage image(30, 10, 32);
@@ -102,9 +102,8 @@ TEST_P(FillPatchRefusalTest, RefusesAndLeavesTheImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, FillPatchRefusalTest,
-                         testing::Values(Refusal{0, 4, 32}, Refusal{4, 0, 32}, Refusal{-4, 4, 32},
-                                         Refusal{4, -1, 32}, Refusal{INT_MIN, INT_MIN, 32}, Refusal{4, 4, 24},
-                                         Refusal{4, 4, 8}));
+                         testing::Values(Refusal{0, 4, 32}, Refusal{4, 0, 32}, Refusal{-4, 4, 32}, Refusal{4, -1, 32},
+                                         Refusal{INT_MIN, INT_MIN, 32}, Refusal{4, 4, 24}, Refusal{4, 4, 8}));
 
 TEST(FillPatchColor32, RefusesNullAndEmpty) {
     TestImage empty;

@@ -92,6 +92,29 @@ INSTANTIATE_TEST_SUITE_P(Depths, ConvertIndexedTest,
                                          IndexedCase{2, 0b11100100, {3, 2, 1, 0}},
                                          IndexedCase{1, 0b10110001, {1, 0, 1, 1, 0, 0, 0, 1}}));
 
+// A header that gives the table fewer entries than the depth can index.
+TEST(ConvertImgTo32B, IndicesPastAShortTableAreOpaqueBlack) {
+    struct {
+        BITMAPINFOHEADER header;
+        uint32_t table[2];
+        uint8_t row[4];
+    } bitmap{};
+    bitmap.header = {40, 3, 1, 1, 8, 0, 4, 0, 0, 2, 0};
+    bitmap.table[0] = Bgra(1, 2, 3, 0);
+    bitmap.table[1] = Bgra(4, 5, 6, 0);
+    bitmap.row[0] = 1;
+    bitmap.row[1] = 2;
+    bitmap.row[2] = 255;
+    Handle image(DICreateIndirect(reinterpret_cast<unsigned char*>(&bitmap), nullptr));
+    ASSERT_EQ(DIGetBitCount(image.get()), 8);
+    Handle result(ConvertImgTo32B(image.get()));
+    ASSERT_TRUE(result);
+    const uint8_t* p = DIGetBits(result.get());
+    EXPECT_EQ(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24, Bgra(4, 5, 6, 255));
+    for (int x = 1; x < 3; ++x) EXPECT_EQ(p[4 * x] | p[4 * x + 1] | p[4 * x + 2], 0) << x;
+    EXPECT_EQ(p[7], 255);
+}
+
 TEST(ConvertImgTo32B, NullForNullEmptyAndOtherDepths) {
     TestImage empty;
     TestImage twelve(4, 4, 12);

@@ -59,24 +59,23 @@ TEST_P(FillColor32ExTest, FillsTheRectangleCutToTheImage) {
     EXPECT_TRUE(FilledExactly(image, c.left, c.top, c.right, c.bottom));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rectangles, FillColor32ExTest,
-    testing::Values(FillCase{0, 0, -1, -1, 1, 0, 0, 20, 10},       // whole image
-                    FillCase{2, 3, 4, 5, 1, 2, 3, 6, 8},           // inside
-                    FillCase{-5, -5, 10, 10, 1, 0, 0, 5, 5},       // top-left corner
-                    FillCase{15, 8, 10, 10, 1, 15, 8, 20, 10},     // past right and bottom
-                    FillCase{-10, 0, 10, 4, 1, 0, 0, 0, 0},        // ends at the left edge
-                    FillCase{0, -4, 3, 4, 1, 0, 0, 0, 0},          // ends at the top edge
-                    FillCase{-10, 0, 5, 4, 0, 0, 0, 0, 0},         // ends before the left edge
-                    FillCase{0, -10, 3, 4, 0, 0, 0, 0, 0},         // ends before the top edge
-                    FillCase{20, 0, 1, 1, 0, 0, 0, 0, 0},          // starts at the right edge
-                    FillCase{0, 10, 1, 1, 0, 0, 0, 0, 0},          // starts at the bottom edge
-                    FillCase{3, 3, 0, 2, 1, 0, 0, 0, 0},           // no width
-                    FillCase{3, 3, -2, 2, 1, 0, 0, 0, 0},          // negative width: nothing, but 1
-                    FillCase{4, 2, -1, 1, 1, 4, 2, 20, 3},         // -1 reaches the right edge
-                    FillCase{INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0, 0, 0, 0},
-                    FillCase{-1, -1, INT_MAX, INT_MAX, 1, 0, 0, 20, 10},
-                    FillCase{INT_MAX, 0, INT_MAX, 1, 0, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Rectangles, FillColor32ExTest,
+                         testing::Values(FillCase{0, 0, -1, -1, 1, 0, 0, 20, 10},    // whole image
+                                         FillCase{2, 3, 4, 5, 1, 2, 3, 6, 8},        // inside
+                                         FillCase{-5, -5, 10, 10, 1, 0, 0, 5, 5},    // top-left corner
+                                         FillCase{15, 8, 10, 10, 1, 15, 8, 20, 10},  // past right and bottom
+                                         FillCase{-10, 0, 10, 4, 1, 0, 0, 0, 0},     // ends at the left edge
+                                         FillCase{0, -4, 3, 4, 1, 0, 0, 0, 0},       // ends at the top edge
+                                         FillCase{-10, 0, 5, 4, 0, 0, 0, 0, 0},      // ends before the left edge
+                                         FillCase{0, -10, 3, 4, 0, 0, 0, 0, 0},      // ends before the top edge
+                                         FillCase{20, 0, 1, 1, 0, 0, 0, 0, 0},       // starts at the right edge
+                                         FillCase{0, 10, 1, 1, 0, 0, 0, 0, 0},       // starts at the bottom edge
+                                         FillCase{3, 3, 0, 2, 1, 0, 0, 0, 0},        // no width
+                                         FillCase{3, 3, -2, 2, 1, 0, 0, 0, 0},       // negative width: nothing, but 1
+                                         FillCase{4, 2, -1, 1, 1, 4, 2, 20, 3},      // -1 reaches the right edge
+                                         FillCase{INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0, 0, 0, 0},
+                                         FillCase{-1, -1, INT_MAX, INT_MAX, 1, 0, 0, 20, 10},
+                                         FillCase{INT_MAX, 0, INT_MAX, 1, 0, 0, 0, 0, 0}));
 
 // Runs of several hundred pixels take another store path than short ones.
 TEST(FillColor32Ex, LongRowsAndWholeImages) {

@@ -53,17 +53,16 @@ TEST_P(MaskImageTest, PaintsOutsideTheRectangle) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rectangles, MaskImageTest,
-    testing::Values(MaskCase{"whole_image", {0, 0, 6, 4}, 0, 0, 6, 4},
-                    MaskCase{"inner", {1, 1, 4, 3}, 1, 1, 4, 3},
-                    MaskCase{"empty", {2, 2, 2, 2}, 0, 0, 0, 0},
-                    MaskCase{"right_one_left_of_left", {2, 1, 1, 3}, 2, 1, 6, 3},
-                    MaskCase{"other_inverted", {4, 1, 1, 3}, 0, 0, 0, 0},
-                    MaskCase{"beyond_every_edge", {-5, -5, 50, 50}, 0, 0, 6, 4},
-                    MaskCase{"extreme", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 0, 0, 6, 4},
-                    MaskCase{"longer_than_int", {INT_MIN, 1, 3, 3}, 0, 1, 3, 3},
-                    MaskCase{"shorter_than_int", {5, 0, INT_MIN, 4}, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Rectangles, MaskImageTest,
+                         testing::Values(MaskCase{"whole_image", {0, 0, 6, 4}, 0, 0, 6, 4},
+                                         MaskCase{"inner", {1, 1, 4, 3}, 1, 1, 4, 3},
+                                         MaskCase{"empty", {2, 2, 2, 2}, 0, 0, 0, 0},
+                                         MaskCase{"right_one_left_of_left", {2, 1, 1, 3}, 2, 1, 6, 3},
+                                         MaskCase{"other_inverted", {4, 1, 1, 3}, 0, 0, 0, 0},
+                                         MaskCase{"beyond_every_edge", {-5, -5, 50, 50}, 0, 0, 6, 4},
+                                         MaskCase{"extreme", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, 0, 0, 6, 4},
+                                         MaskCase{"longer_than_int", {INT_MIN, 1, 3, 3}, 0, 1, 3, 3},
+                                         MaskCase{"shorter_than_int", {5, 0, INT_MIN, 4}, 0, 0, 0, 0}));
 
 TEST(MaskImage, TranslucentColourIsMergedOverThePicture) {
     TestImage image(1, 1, 32);

@@ -89,8 +89,7 @@ TEST_P(MaskRefusalTest, RefusesBeforeWriting) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, MaskRefusalTest,
                          testing::Values(Refusal{"depths_differ", 32, 24, 0, 0, 0},
-                                         Refusal{"both_24_bit", 24, 24, 0, 0, 0},
-                                         Refusal{"both_8_bit", 8, 8, 0, 0, 0},
+                                         Refusal{"both_24_bit", 24, 24, 0, 0, 0}, Refusal{"both_8_bit", 8, 8, 0, 0, 0},
                                          Refusal{"negative_src_x", 32, 32, -1, 0, 0},
                                          Refusal{"negative_src_y", 32, 32, 0, -1, 0},
                                          Refusal{"both_empty", 0, 0, 0, 0, 1},

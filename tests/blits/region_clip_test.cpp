@@ -21,8 +21,8 @@ struct ClipCase {
 
 void PrintTo(const ClipCase& c, std::ostream* os) {
     const Region& r = c.region;
-    *os << c.dstW << "x" << c.dstH << " from " << c.srcW << "x" << c.srcH << ", region (" << r.x << ", " << r.y
-        << ", " << r.w << ", " << r.h << ", " << r.srcX << ", " << r.srcY << ")";
+    *os << c.dstW << "x" << c.dstH << " from " << c.srcW << "x" << c.srcH << ", region (" << r.x << ", " << r.y << ", "
+        << r.w << ", " << r.h << ", " << r.srcX << ", " << r.srcY << ")";
 }
 
 class RegionClipTest : public testing::TestWithParam<ClipCase> {};

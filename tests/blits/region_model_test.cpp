@@ -42,8 +42,8 @@ struct ModelResult {
     int paired = 0;
 };
 
-ModelResult Model(const TestImage& dst, const TestImage& src, const Operation& op, int x, int y, int w, int h,
-                  int srcX, int srcY) {
+ModelResult Model(const TestImage& dst, const TestImage& src, const Operation& op, int x, int y, int w, int h, int srcX,
+                  int srcY) {
     const int64_t w2 = w == -1 ? src.width() : w;
     const int64_t h2 = h == -1 ? src.height() : h;
     ModelResult out;
@@ -51,8 +51,8 @@ ModelResult Model(const TestImage& dst, const TestImage& src, const Operation& o
         for (int px = 0; px < dst.width(); ++px) {
             const int64_t i = int64_t{px} - x, j = int64_t{py} - y;
             const int64_t sx = srcX + i, sy = srcY + j;
-            const bool paired = i >= 0 && i < w2 && j >= 0 && j < h2 && sx >= 0 && sx < src.width() && sy >= 0 &&
-                                sy < src.height();
+            const bool paired =
+                i >= 0 && i < w2 && j >= 0 && j < h2 && sx >= 0 && sx < src.width() && sy >= 0 && sy < src.height();
             const uint32_t d = dst.Get32(px, py);
             out.pixels.push_back(paired ? op.model(d, src.Get32(int(sx), int(sy))) : d);
             out.paired += paired;

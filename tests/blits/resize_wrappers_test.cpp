@@ -27,25 +27,24 @@ TEST_P(ResizeExRegionTest, AcceptsRegionsInsideTheirImages) {
     TestImage dst(20, 10, 32);
     TestImage src(16, 8, 32);
     src.FillOpaquePattern(4);
-    EXPECT_EQ(DIImageResizeEx(dst.handle(), src.handle(), c.dx, c.dy, c.dw, c.dh, c.sx, c.sy, c.sw, c.sh,
-                              INTERP_BILINEAR),
-              c.result);
+    EXPECT_EQ(
+        DIImageResizeEx(dst.handle(), src.handle(), c.dx, c.dy, c.dw, c.dh, c.sx, c.sy, c.sw, c.sh, INTERP_BILINEAR),
+        c.result);
     if (c.result == 0) {
         for (uint8_t byte : dst.Rows()) ASSERT_EQ(byte, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regions, ResizeExRegionTest,
-    testing::Values(RegionCase{"inside", 2, 1, 8, 6, 1, 1, 10, 5, 1},
-                    RegionCase{"ends_at_right_edge", 12, 0, 8, 10, 0, 0, 16, 8, 1},
-                    RegionCase{"one_past_right_edge", 13, 0, 8, 10, 0, 0, 16, 8, 0},
-                    RegionCase{"one_past_bottom_edge", 0, 1, 20, 10, 0, 0, 16, 8, 0},
-                    RegionCase{"negative_x", -1, 0, 8, 10, 0, 0, 16, 8, 0},
-                    RegionCase{"source_past_its_edge", 0, 0, 8, 8, 1, 0, 16, 8, 0},
-                    RegionCase{"source_negative_y", 0, 0, 8, 8, 0, -1, 4, 4, 0},
-                    RegionCase{"wrapping_sum", INT_MAX - 4, 0, 16, 4, 0, 0, 4, 4, 0},
-                    RegionCase{"destination_under_two", 0, 0, 1, 8, 0, 0, 4, 4, 0}));
+INSTANTIATE_TEST_SUITE_P(Regions, ResizeExRegionTest,
+                         testing::Values(RegionCase{"inside", 2, 1, 8, 6, 1, 1, 10, 5, 1},
+                                         RegionCase{"ends_at_right_edge", 12, 0, 8, 10, 0, 0, 16, 8, 1},
+                                         RegionCase{"one_past_right_edge", 13, 0, 8, 10, 0, 0, 16, 8, 0},
+                                         RegionCase{"one_past_bottom_edge", 0, 1, 20, 10, 0, 0, 16, 8, 0},
+                                         RegionCase{"negative_x", -1, 0, 8, 10, 0, 0, 16, 8, 0},
+                                         RegionCase{"source_past_its_edge", 0, 0, 8, 8, 1, 0, 16, 8, 0},
+                                         RegionCase{"source_negative_y", 0, 0, 8, 8, 0, -1, 4, 4, 0},
+                                         RegionCase{"wrapping_sum", INT_MAX - 4, 0, 16, 4, 0, 0, 4, 4, 0},
+                                         RegionCase{"destination_under_two", 0, 0, 1, 8, 0, 0, 4, 4, 0}));
 
 TEST(DIImageResize, EqualSizesCopyTheImage) {
     TestImage dst(7, 5, 32);
@@ -83,8 +82,7 @@ TEST_P(ResizeDepthTest, RefusesDepthsTheModeCannotServe) {
 
 INSTANTIATE_TEST_SUITE_P(Depths, ResizeDepthTest,
                          testing::Values(DepthCase{32, 24, INTERP_BILINEAR, 0}, DepthCase{24, 24, INTERP_BILINEAR, 0},
-                                         DepthCase{32, 32, INTERP_CONVOLVE, 0},
-                                         DepthCase{24, 24, INTERP_CONVOLVE, 0},
+                                         DepthCase{32, 32, INTERP_CONVOLVE, 0}, DepthCase{24, 24, INTERP_CONVOLVE, 0},
                                          DepthCase{8, 32, INTERP_CONVOLVE, 0}, DepthCase{8, 8, INTERP_CONVOLVE, 1},
                                          DepthCase{32, 32, INTERP_NEAREST, 1},
                                          DepthCase{32, 32, static_cast<IMAGE_INTERPOLATION>(7), 0}));

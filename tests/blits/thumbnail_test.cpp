@@ -52,7 +52,9 @@ struct ZeroedCase {
     int bitCount, width, height;
 };
 
-void PrintTo(const ZeroedCase& c, std::ostream* os) { *os << c.bitCount << " bits to " << c.width << " x " << c.height; }
+void PrintTo(const ZeroedCase& c, std::ostream* os) {
+    *os << c.bitCount << " bits to " << c.width << " x " << c.height;
+}
 
 class ThumbnailZeroedTest : public testing::TestWithParam<ZeroedCase> {};
 
