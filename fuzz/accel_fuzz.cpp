@@ -11,6 +11,7 @@
 
 #include "fuzz_input.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,6 +28,14 @@ double Factor(FuzzInput& in) {
 }
 
 constexpr int kMaxSide = 24;
+// Scale factors beyond this make pictures so large that one input takes seconds.
+constexpr double kMaxFiniteScale = 64.0;
+
+// A factor for a new scaled picture: any value but the finite ones that would make it huge.
+double ScaleFactor(FuzzInput& in) {
+    const double f = Factor(in);
+    return std::isfinite(f) && std::fabs(f) > kMaxFiniteScale ? kMaxFiniteScale : f;
+}
 
 void* Picture(FuzzInput& in, int bitCount = 32) {
     void* image = DICreate();
@@ -88,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ippResize(s, d, in.Small(2));
             break;
         case 2:
-            DIDestroy(ippResizeScale(s, Factor(in), Factor(in)));
+            DIDestroy(ippResizeScale(s, ScaleFactor(in), ScaleFactor(in)));
             break;
         case 3:
             DIDestroy(ippRotate(s, Number(in) * 64));
