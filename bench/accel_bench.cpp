@@ -1,5 +1,6 @@
 // ippResizeEx and ResizeLetterBox on 32-bit images, 3840 x 2160 to 1280 x 720 and back up,
-// beside OpenCV's cv::resize on the same buffers (INTER_AREA down, INTER_LINEAR up), one thread.
+// beside OpenCV's cv::resize on the same buffers (INTER_AREA down, INTER_LINEAR up), one thread;
+// and ippRotate of 1280 x 720 by 30 degrees beside cv::warpAffine into the same bounding box.
 #include <rastrelle/accel.h>
 #include <rastrelle/handles.h>
 
@@ -100,6 +101,30 @@ BENCHMARK(BM_ResizeLetterBox_Up)->Unit(benchmark::kMillisecond);
 #ifdef RASTRELLE_HAVE_OPENCV
 void BM_OpenCV_Linear_Up(benchmark::State& state) { OpenCvResize(state, Up(), cv::INTER_LINEAR); }
 BENCHMARK(BM_OpenCV_Linear_Up)->Unit(benchmark::kMillisecond);
+#endif
+
+constexpr double kAngle = 30.0;
+
+void BM_ippRotate(benchmark::State& state) {
+    for (auto _ : state) DIDestroy(ippRotate(Down().destination, kAngle));
+}
+BENCHMARK(BM_ippRotate)->Unit(benchmark::kMillisecond);
+
+#ifdef RASTRELLE_HAVE_OPENCV
+void BM_OpenCV_WarpAffine(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = AsMat(Down().destination);
+    const cv::Rect2f box = cv::RotatedRect(cv::Point2f(0, 0), cv::Size2f(src.size()), kAngle).boundingRect2f();
+    cv::Mat rotation = cv::getRotationMatrix2D(cv::Point2f(0, 0), kAngle, 1.0);
+    rotation.at<double>(0, 2) -= box.x;
+    rotation.at<double>(1, 2) -= box.y;
+    for (auto _ : state) {
+        cv::Mat dst(cv::Size(static_cast<int>(box.width) + 1, static_cast<int>(box.height) + 1), CV_8UC4, cv::Scalar(0));
+        cv::warpAffine(src, dst, rotation, dst.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+        benchmark::DoNotOptimize(dst.data);
+    }
+}
+BENCHMARK(BM_OpenCV_WarpAffine)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ipp_rotate.h"
 
+#include "bilinear_pixel.h"
 #include "ipp_interpolation.h"
 #include "ipp_roi.h"
 
@@ -16,6 +17,9 @@ constexpr int kFractionBits = 16;                   // sample positions in 1/655
 constexpr int64_t kOne = int64_t{1} << kFractionBits;
 constexpr int kStepBits = 30;                       // precision of the position stepped along a row
 constexpr int kStepToFraction = kStepBits - kFractionBits;
+// The destination is walked in bands of columns: the source pixels one band's rows read lie in a
+// narrow slanted strip that stays in cache from one row to the next.
+constexpr int kBandWidth = 32;
 
 struct Rotation {
     double cos;
@@ -48,31 +52,42 @@ int64_t EdgeDistance(const SourceArea& a, int64_t px, int64_t py) {
     return std::min({px - a.Left(), a.Right() - px, py - a.Top(), a.Bottom() - py});
 }
 
+// Weight of the right (or lower) neighbour for a position's fraction of 1/65536.
+int NeighbourWeight(int64_t position) {
+    constexpr int drop = kFractionBits - kxipp::kBilinearWeightBits;
+    return static_cast<int>(((position & (kOne - 1)) + (1 << (drop - 1))) >> drop);
+}
+
 // Linear interpolation at (px, py), taps clamped into the area.
 void Sample(const Ipp8u* src, int step, const SourceArea& a, int64_t px, int64_t py, Ipp8u out[4]) {
     px = std::clamp(px, a.Left(), a.Right());
     py = std::clamp(py, a.Top(), a.Bottom());
     const int ix = static_cast<int>(px >> kFractionBits);
     const int iy = static_cast<int>(py >> kFractionBits);
-    const uint64_t fx = static_cast<uint64_t>(px & (kOne - 1));
-    const uint64_t fy = static_cast<uint64_t>(py & (kOne - 1));
     const Ipp8u* p0 = RowAt(src, step, iy) + 4 * static_cast<std::ptrdiff_t>(ix);
     const Ipp8u* p1 = RowAt(src, step, std::min(iy + 1, a.y1)) + 4 * static_cast<std::ptrdiff_t>(ix);
-    const int right = ix < a.x1 ? 4 : 0;
-    for (int c = 0; c < 4; ++c) {
-        const uint64_t top = p0[c] * (kOne - fx) + p0[c + right] * fx;
-        const uint64_t bottom = p1[c] * (kOne - fx) + p1[c + right] * fx;
-        out[c] = static_cast<Ipp8u>((top * (kOne - fy) + bottom * fy + (uint64_t{1} << 31)) >> 32);
-    }
+    kxipp::BilinearScalar(p0, p1, ix < a.x1 ? 4 : 0, NeighbourWeight(px), NeighbourWeight(py), out);
+}
+
+// The same where all four neighbours lie inside the area.
+void SampleInside(const Ipp8u* src, int step, int64_t px, int64_t py, Ipp8u out[4]) {
+    const Ipp8u* p0 = RowAt(src, step, static_cast<int>(py >> kFractionBits)) +
+                      4 * static_cast<std::ptrdiff_t>(px >> kFractionBits);
+#if defined(__SSE2__)
+    kxipp::BilinearSse2(p0, p0 + step, NeighbourWeight(px), NeighbourWeight(py), out);
+#else
+    kxipp::BilinearScalar(p0, p0 + step, 4, NeighbourWeight(px), NeighbourWeight(py), out);
+#endif
 }
 
 // Narrows [lo, hi] to the X for which start + X * slope lies in [min, max]; none leaves hi
 // below every lo.
 void ClipLinear(double start, double slope, double min, double max, double& lo, double& hi) {
-    if (slope == 0.0) {
-        if (start < min || start > max) hi = -HUGE_VAL;
+    if (min > max || (slope == 0.0 && (start < min || start > max))) {
+        hi = -HUGE_VAL;
         return;
     }
+    if (slope == 0.0) return;
     const double a = (min - start) / slope;
     const double b = (max - start) / slope;
     lo = std::max(lo, std::ceil(std::min(a, b)));
@@ -90,40 +105,67 @@ struct RotateJob {
     bool smooth;
 };
 
-// Rotates one destination row over [lo, hi); returns the pixels written.
+// The source position of successive pixels of a row, stepped in 1/2^30 of a pixel.
+struct RowWalk {
+    int64_t px, py, dx, dy;
+
+    static constexpr int64_t kHalf = int64_t{1} << (kStepToFraction - 1);
+    int64_t X() const { return (px + kHalf) >> kStepToFraction; }  // in 1/65536 of a pixel
+    int64_t Y() const { return (py + kHalf) >> kStepToFraction; }
+    void Step() {
+        px += dx;
+        py += dy;
+    }
+};
+
+// A pixel near the turned picture's edge: clamped taps, and with smoothing a blend with what the
+// destination holds by the pixel's coverage. Returns whether it was written.
+bool EdgePixel(const RotateJob& job, const RowWalk& walk, Ipp8u* pixel) {
+    const int64_t distance = EdgeDistance(job.area, walk.X(), walk.Y());
+    const int64_t coverage = job.smooth ? std::clamp(kOne + distance, int64_t{0}, kOne) : (distance >= 0 ? kOne : 0);
+    if (coverage == 0) return false;
+    Ipp8u sample[4];
+    Sample(job.src, job.srcStep, job.area, walk.X(), walk.Y(), sample);
+    for (int c = 0; c < 4; ++c) {
+        pixel[c] = static_cast<Ipp8u>((sample[c] * coverage + pixel[c] * (kOne - coverage) + kOne / 2) >> kFractionBits);
+    }
+    return true;
+}
+
+// Rotates one destination row over [lo, hi); returns the pixels written. Pixels whose position
+// lies a whole pixel inside the area take the plain sample; the others go through EdgePixel.
 int64_t RotateRow(const RotateJob& job, int y, int lo, int hi) {
     // Source position of destination X: (X - xShift, y - yShift) turned back.
     const double v = y - job.yShift;
     const double startX = -job.xShift * job.r.cos - v * job.r.sin;
     const double startY = -job.xShift * job.r.sin + v * job.r.cos;
-    double first = lo;
-    double last = hi - 1.0;
-    ClipLinear(startX, job.r.cos, job.area.x0 - 1.0, job.area.x1 + 1.0, first, last);
-    ClipLinear(startY, job.r.sin, job.area.y0 - 1.0, job.area.y1 + 1.0, first, last);
+    const SourceArea& a = job.area;
+    double first = lo, last = hi - 1.0;
+    ClipLinear(startX, job.r.cos, a.x0 - 1.0, a.x1 + 1.0, first, last);
+    ClipLinear(startY, job.r.sin, a.y0 - 1.0, a.y1 + 1.0, first, last);
     if (first > last) return 0;
+    double innerFirst = first, innerLast = last;
+    ClipLinear(startX, job.r.cos, a.x0 + 1.0, a.x1 - 1.0, innerFirst, innerLast);
+    ClipLinear(startY, job.r.sin, a.y0 + 1.0, a.y1 - 1.0, innerFirst, innerLast);
+
+    const int begin = static_cast<int>(first);
+    const int end = static_cast<int>(last) + 1;
+    const bool hasInside = innerFirst <= innerLast;
+    const int insideBegin = hasInside ? static_cast<int>(innerFirst) : end;
+    const int insideEnd = hasInside ? static_cast<int>(innerLast) + 1 : end;
 
     const double stepScale = std::ldexp(1.0, kStepBits);
-    int64_t px = std::llround((startX + first * job.r.cos) * stepScale);
-    int64_t py = std::llround((startY + first * job.r.sin) * stepScale);
-    const int64_t dx = std::llround(job.r.cos * stepScale);
-    const int64_t dy = std::llround(job.r.sin * stepScale);
-    constexpr int64_t kHalf = int64_t{1} << (kStepToFraction - 1);
+    RowWalk walk{std::llround((startX + first * job.r.cos) * stepScale),
+                 std::llround((startY + first * job.r.sin) * stepScale), std::llround(job.r.cos * stepScale),
+                 std::llround(job.r.sin * stepScale)};
     Ipp8u* out = RowAt(job.dst, job.dstStep, y);
-    int64_t written = 0;
-    for (int x = static_cast<int>(first); x <= static_cast<int>(last); ++x, px += dx, py += dy) {
-        const int64_t sx = (px + kHalf) >> kStepToFraction;
-        const int64_t sy = (py + kHalf) >> kStepToFraction;
-        const int64_t distance = EdgeDistance(job.area, sx, sy);
-        const int64_t coverage = job.smooth ? std::clamp(kOne + distance, int64_t{0}, kOne) : (distance >= 0 ? kOne : 0);
-        if (coverage == 0) continue;
-        Ipp8u sample[4];
-        Sample(job.src, job.srcStep, job.area, sx, sy, sample);
-        Ipp8u* pixel = out + 4 * static_cast<std::ptrdiff_t>(x);
-        for (int c = 0; c < 4; ++c) {
-            pixel[c] = static_cast<Ipp8u>((sample[c] * coverage + pixel[c] * (kOne - coverage) + kOne / 2) >> kFractionBits);
-        }
-        ++written;
+    int64_t written = insideEnd - insideBegin;
+    int x = begin;
+    for (; x < insideBegin; ++x, walk.Step()) written += EdgePixel(job, walk, out + 4 * static_cast<std::ptrdiff_t>(x));
+    for (; x < insideEnd; ++x, walk.Step()) {
+        SampleInside(job.src, job.srcStep, walk.X(), walk.Y(), out + 4 * static_cast<std::ptrdiff_t>(x));
     }
+    for (; x < end; ++x, walk.Step()) written += EdgePixel(job, walk, out + 4 * static_cast<std::ptrdiff_t>(x));
     return written;
 }
 
@@ -178,6 +220,9 @@ IppStatus ippiRotate_8u_C4R(const Ipp8u* pSrc, IppiSize srcSize, int srcStep, Ip
     const int top = std::max(dstRoi.y, 0);
     const int bottom = static_cast<int>(std::max<int64_t>(int64_t{dstRoi.y} + dstRoi.height, top));
     int64_t written = 0;
-    for (int y = top; y < bottom; ++y) written += RotateRow(job, y, left, right);
+    for (int band = left; band < right; band += std::min(kBandWidth, right - band)) {
+        const int bandEnd = band + std::min(kBandWidth, right - band);
+        for (int y = top; y < bottom; ++y) written += RotateRow(job, y, band, bandEnd);
+    }
     return written > 0 ? ippStsNoErr : ippStsWrongIntersectQuad;
 }

@@ -10,8 +10,8 @@
 //   (x, y) ... (x + w - 1, y + h - 1); bound[0] = {xMin, yMin}, bound[1] = {xMax, yMax}.
 // - ippiRotate_8u_C4R writes a pixel of dstRoi (clipped to x, y >= 0) whose centre maps back into
 //   the closed rectangle of pixel centres of srcRoi ∩ the source image, sampling by linear
-//   interpolation at 1/65536 of a pixel with taps clamped to that rectangle; nothing else is
-//   written. Only linear interpolation is computed; nearest neighbour and cubic give
+//   interpolation with taps clamped to that rectangle; nothing else is written. Positions are
+//   resolved to 1/65536 of a pixel, weights to 1/16384 (see bilinear_pixel.h). Only linear interpolation is computed; nearest neighbour and cubic give
 //   ippStsNotSupportedModeErr.
 // - IPPI_SMOOTH_EDGE blends the pixels along the turned picture's edge with what the destination
 //   held: the weight of the sample is the pixel's coverage by the turned source area (each source

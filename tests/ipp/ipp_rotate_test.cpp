@@ -107,3 +107,18 @@ TEST(IppRotate, Statuses) {
     EXPECT_EQ(Rotate(src, dst, 0, 50.0, 0, kSmooth), ippStsWrongIntersectQuad);
     EXPECT_EQ(Rotate(src, dst, 0, 1e270, 1000.0, kSmooth), ippStsWrongIntersectQuad);  // far away on both axes
 }
+
+TEST(IppRotate, TwoPixelPicturesHaveNoInsideToSample) {
+    // Every pixel of a 2 x 2 picture lies on its edge: each is sampled with clamped taps.
+    C4Buffer src(2, 2);
+    src.FillWith([](int x, int y) { return 10 + 50 * x + 100 * y; });
+    for (double angle : {0.0, 30.0, 90.0, 200.0}) {
+        C4Buffer dst(4, 4, Grey(7));
+        double b[2][2];
+        ASSERT_EQ(ippiGetRotateBound(src.Rect(), b, angle, 0.0, 0.0), ippStsNoErr);
+        ASSERT_EQ(Rotate(src, dst, angle, -b[0][0], -b[0][1], kSmooth), ippStsNoErr) << angle;
+    }
+    C4Buffer dst(2, 2);
+    ASSERT_EQ(Rotate(src, dst, 0.0, 0.0, 0.0, kSmooth), ippStsNoErr);
+    EXPECT_EQ(dst.bytes, src.bytes);
+}

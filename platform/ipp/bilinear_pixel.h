@@ -1,0 +1,60 @@
+// Linear interpolation of one 4-channel pixel between four neighbours, in fixed point: the two
+// columns are blended down first (14-bit weights, a 16-bit intermediate of 7 fraction bits), then
+// across, rounded to nearest. The vector form gives the same bytes as the scalar one.
+#pragma once
+
+#include "ipp_types.h"
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace kxipp {
+
+inline constexpr int kBilinearWeightBits = 14;
+inline constexpr int kBilinearOne = 1 << kBilinearWeightBits;
+inline constexpr int kBilinearMiddleBits = 7;
+inline constexpr int kBilinearDownShift = kBilinearWeightBits - kBilinearMiddleBits;
+inline constexpr int kBilinearAcrossShift = kBilinearWeightBits + kBilinearMiddleBits;
+
+// Pixel from p0 (upper row) and p1 (lower row), the right neighbours right bytes further on
+// (0 at the last column); wx, wy are the weights of the right and lower neighbours.
+inline void BilinearScalar(const Ipp8u* p0, const Ipp8u* p1, int right, int wx, int wy, Ipp8u* out) {
+    for (int c = 0; c < 4; ++c) {
+        const int left = (p0[c] * (kBilinearOne - wy) + p1[c] * wy + (1 << (kBilinearDownShift - 1))) >> kBilinearDownShift;
+        const int rightValue =
+            (p0[c + right] * (kBilinearOne - wy) + p1[c + right] * wy + (1 << (kBilinearDownShift - 1))) >> kBilinearDownShift;
+        out[c] = static_cast<Ipp8u>((left * (kBilinearOne - wx) + rightValue * wx + (1 << (kBilinearAcrossShift - 1))) >>
+                                    kBilinearAcrossShift);
+    }
+}
+
+#if defined(__SSE2__)
+// The same with both right neighbours present.
+inline void BilinearSse2(const Ipp8u* p0, const Ipp8u* p1, int wx, int wy, Ipp8u* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rows = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1)));
+    const __m128i down = _mm_set1_epi32((kBilinearOne - wy) | (wy << 16));
+    const __m128i roundDown = _mm_set1_epi32(1 << (kBilinearDownShift - 1));
+    // Lanes p0[c], p1[c] of the left column, then of the right one: one multiply-add each.
+    const __m128i left = _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(rows, zero), down), roundDown),
+                                        kBilinearDownShift);
+    const __m128i rightColumn = _mm_srai_epi32(
+        _mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(rows, zero), down), roundDown), kBilinearDownShift);
+    const __m128i middle = _mm_packs_epi32(left, rightColumn);                      // l0 l1 l2 l3 r0 r1 r2 r3
+    const __m128i paired = _mm_unpacklo_epi16(middle, _mm_srli_si128(middle, 8));  // l0 r0 l1 r1 ...
+    const __m128i across = _mm_set1_epi32((kBilinearOne - wx) | (wx << 16));
+    const __m128i sum = _mm_srai_epi32(
+        _mm_add_epi32(_mm_madd_epi16(paired, across), _mm_set1_epi32(1 << (kBilinearAcrossShift - 1))),
+        kBilinearAcrossShift);
+    const __m128i words = _mm_packs_epi32(sum, sum);
+    const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+    std::memcpy(out, &bytes, 4);
+}
+#endif
+
+}  // namespace kxipp
