@@ -1,4 +1,5 @@
 /* The public C headers compile as C and the library links from C. */
+#include <rastrelle/accel.h>
 #include <rastrelle/exif.h>
 #include <rastrelle/handles.h>
 #include <rastrelle/image_files.h>
@@ -11,6 +12,7 @@ int main(void) {
     int ok = DISetContent(image, 3, 2, 24) == 1 && DIGetPitch(image) == 12 && DIGetDataSize(image) == 24;
     DIDestroy(image);
     ok = ok && GetExifInfo(NULL, NULL, NULL) == 0;
+    ok = ok && ippResize(NULL, NULL, RESIZE_LETTERBOX) == 0 && ippMirror(NULL, MIRROR_BOTH) == NULL;
     if (!ok) return 1;
     printf("c api ok\n");
     return 0;
