@@ -2,10 +2,10 @@
 #include <rastrelle/accel.h>
 
 #include "accel/accel_images.h"
+#include "accel/ipp_buffer.h"
 #include "accel/status_log.h"
 #include "core/float_to_int.h"
 
-#include <ipp_core.h>
 #include <ipp_resize.h>
 
 #include <algorithm>
@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr int kResizeMode = IPPI_INTER_LINEAR | IPPI_ANTIALIASING;
-
-// The work buffer of a resize, freed with the IPP allocator's free.
-struct IppsBufferFree {
-    void operator()(Ipp8u* p) const { ippsFree(p); }
-};
 
 IppStatus Resample(const Image32& s, const Image32& d, IppiRect dstRoi, double xFactor, double yFactor,
                    double xShift, double yShift, Ipp8u* buffer) {
@@ -81,7 +76,7 @@ int ResizeLetterBox(void* destination, void* source) {
         return 0;
     }
     // A null buffer is handed on: the resampler refuses it with its null-pointer status.
-    const std::unique_ptr<Ipp8u, IppsBufferFree> buffer(ippsMalloc_8u(size));
+    const IppBuffer<ippsFree> buffer(ippsMalloc_8u(size));
     status = Resample(s, d, box, scale, scale, double(offsetX), double(offsetY), buffer.get());
     if (status < 0) LogIppStatus(status);
     return status >= 0 ? 1 : 0;
