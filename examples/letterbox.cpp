@@ -1,5 +1,5 @@
-// The typical request: load a picture, fit it into a frame of another size with its aspect kept
-// (letterbox), and save the frame as a JPEG.
+// Letterboxing a picture: load it, fit it into a frame of another size with its aspect kept and
+// bars on the spare sides, and save the frame as a JPEG.
 //
 //   letterbox [input output width height]
 //
