@@ -1,6 +1,7 @@
 #include <rastrelle/blend.h>
 
 #include "core/bgra_layout.h"
+#include "core/blend_four.h"
 #include "core/blend_percent.h"
 #include "core/handle_image.h"
 #include "core/region_walk.h"
@@ -14,13 +15,28 @@ void BlendColours(uint8_t* d, const uint8_t* s, int k) {
     for (int c = 0; c < kColourBytes; ++c) d[c] = static_cast<uint8_t>((s[c] * k + d[c] * (kOpaque - k)) / kOpaque);
 }
 
+// The percentage blend, four pixels at a time where a row allows, and with RaiseAlpha the
+// destination alpha raised to the source's where that is larger.
+template <bool RaiseAlpha>
+int PercentBlend(DibImage* dst, const DibImage* src, const Region& region, int percent) {
+    constexpr int kRun = 4;
+    const AlphaScale weight(percent);
+    auto one = [&weight](uint8_t* d, const uint8_t* s) {
+        BlendColours(d, s, weight[s[kAlphaByte]]);
+        if (RaiseAlpha && s[kAlphaByte] > d[kAlphaByte]) d[kAlphaByte] = s[kAlphaByte];
+    };
+    return RunRowsOnRegion<kPixelBytes>(dst, src, region, [&](uint8_t* d, const uint8_t* s, int cols, bool backward) {
+        ForRuns<kRun>(
+            cols, backward,
+            [&](int i) { BlendFour<RaiseAlpha>(d + kPixelBytes * i, s + kPixelBytes * i, weight.Percent()); },
+            [&](int i) { one(d + kPixelBytes * i, s + kPixelBytes * i); });
+    });
+}
+
 }  // namespace
 
 int AlphaBlendImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY, int nPercent) {
-    const AlphaScale weight(nPercent);
-    return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY}, [&weight](uint8_t* d, const uint8_t* s) {
-        BlendColours(d, s, weight[s[kAlphaByte]]);
-    });
+    return PercentBlend<false>(dst, src, {x, y, w, h, srcX, srcY}, nPercent);
 }
 
 int AlphaBlend(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY, int nPercent) {
@@ -32,11 +48,8 @@ int DIAlphaBlend(void* dst, void* src, int x, int y, int w, int h, int srcX, int
 }
 
 int AlphaBlendExImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY) {
-    return RunOnRegion<kPixelBytes>(dst, src, {x, y, w, h, srcX, srcY}, [](uint8_t* d, const uint8_t* s) {
-        const uint8_t sA = s[kAlphaByte];
-        BlendColours(d, s, sA);
-        if (sA > d[kAlphaByte]) d[kAlphaByte] = sA;
-    });
+    // The source alpha itself is the weight: the percentage blend at 100.
+    return PercentBlend<true>(dst, src, {x, y, w, h, srcX, srcY}, kPercentFull);
 }
 
 int AlphaBlendExImpl(DibImage* dst, const DibImage* src, int x, int y, int w, int h, int srcX, int srcY,

@@ -13,13 +13,16 @@ inline constexpr int kPercentFull = 100;
 // 0 to 100 are taken as the nearer end, which keeps every blend's result inside the byte range.
 class AlphaScale {
 public:
-    explicit AlphaScale(int percent) {
-        const int p = std::clamp(percent, 0, kPercentFull);
-        for (int alpha = 0; alpha < 256; ++alpha) scaled_[alpha] = static_cast<uint8_t>(alpha * p / kPercentFull);
+    explicit AlphaScale(int percent) : percent_(std::clamp(percent, 0, kPercentFull)) {
+        for (int alpha = 0; alpha < 256; ++alpha)
+            scaled_[alpha] = static_cast<uint8_t>(alpha * percent_ / kPercentFull);
     }
     int operator[](uint8_t alpha) const { return scaled_[alpha]; }
+    // The percentage taken, 0 to 100.
+    int Percent() const { return percent_; }
 
 private:
+    int percent_;
     std::array<uint8_t, 256> scaled_;
 };
 

@@ -9,45 +9,74 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace rastrelle {
 
-// Calls rule(destinationPixel, sourcePixel) for every pair of the region, destination pixels
-// 4 bytes wide, source pixels SrcBytes wide, pixels from left to right in the row order of
-// row_order.h. Within one pixel block the pixels of a row go from right to left when the
-// destination lies to the right of the source on the same rows. Every source pixel is thus
-// read before it is written, and the result is that of reading from a snapshot.
-template <int SrcBytes, class PixelRule>
-void WalkRegion(const DibImage& dst, const DibImage& src, const ClippedRegion& region, PixelRule&& rule) {
+// Calls rowRule(destinationRow, sourceRow, cols, backward) for every row of the region:
+// destination pixels 4 bytes wide, source pixels SrcBytes wide, rows in the order of
+// row_order.h. A rule visits the pairs of a row from left to right, or from right to left when
+// backward is set, which happens within one pixel block when the destination lies to the right
+// of the source on the same rows. Every source pixel is thus read before it is written, and
+// the result is that of reading from a snapshot.
+template <int SrcBytes, class RowRule>
+void WalkRegion(const DibImage& dst, const DibImage& src, const ClippedRegion& region, RowRule&& rowRule) {
     const bool topDown = TopDownRows(dst.m_pBits, src.m_pBits, region.dstY, region.srcY);
     const bool backward = dst.m_pBits == src.m_pBits && region.dstY == region.srcY && region.dstX > region.srcX;
     auto dstRow = FirstRow(Pixel32(dst, region.dstX, region.dstY), dst.GetPitch(), region.rows, topDown);
     auto srcRow = FirstRow<const uint8_t>(RowFromTop(src, region.srcY) + ptrdiff_t{region.srcX} * SrcBytes,
                                           src.GetPitch(), region.rows, topDown);
     for (int j = 0; j < region.rows; ++j, dstRow.Next(), srcRow.Next()) {
-        uint8_t* d = dstRow.row;
-        const uint8_t* s = srcRow.row;
-        if (backward) {
-            for (int i = region.cols - 1; i >= 0; --i) rule(d + kPixelBytes * i, s + SrcBytes * i);
-        } else {
-            for (int i = 0; i < region.cols; ++i) rule(d + kPixelBytes * i, s + SrcBytes * i);
-        }
+        rowRule(dstRow.row, srcRow.row, region.cols, backward);
     }
+}
+
+// Calls run(i) for the runs of Run pairs that start at i and one(i) for each pair left over,
+// covering pairs 0 to cols - 1 in the direction a row rule is given.
+template <int Run, class RunRule, class OneRule>
+void ForRuns(int cols, bool backward, RunRule&& run, OneRule&& one) {
+    if (backward) {
+        int i = cols;
+        for (; i >= Run; i -= Run) run(i - Run);
+        while (i > 0) one(--i);
+    } else {
+        int i = 0;
+        for (; i + Run <= cols; i += Run) run(i);
+        for (; i < cols; ++i) one(i);
+    }
+}
+
+// The row rule that applies rule(destinationPixel, sourcePixel) to each pair.
+template <int SrcBytes, class PixelRule>
+auto EachPixel(PixelRule rule) {
+    return [rule](uint8_t* d, const uint8_t* s, int cols, bool backward) mutable {
+        if (backward) {
+            for (int i = cols - 1; i >= 0; --i) rule(d + kPixelBytes * i, s + SrcBytes * i);
+        } else {
+            for (int i = 0; i < cols; ++i) rule(d + kPixelBytes * i, s + SrcBytes * i);
+        }
+    };
 }
 
 // The common frame: a null image or a negative source origin is refused with 0, a region
 // that clips to nothing gives 1, and otherwise the destination must be a 32-bit image and the
 // source an image of SrcBytes-byte pixels (the test comes after the clip, so that empty
-// regions keep their result whatever the images).
-template <int SrcBytes, class PixelRule>
-int RunOnRegion(DibImage* dst, const DibImage* src, const Region& region, PixelRule&& rule) {
+// regions keep their result whatever the images). Then every row goes through rowRule.
+template <int SrcBytes, class RowRule>
+int RunRowsOnRegion(DibImage* dst, const DibImage* src, const Region& region, RowRule&& rowRule) {
     if (!dst || !src) return 0;
     const auto clipped = ClipRegion(*dst, *src, region);
     if (!clipped) return 0;
     if (clipped->Empty()) return 1;
     if (!Is32Bit(*dst) || !src->m_pBits || ImageBitCount(*src) != 8 * SrcBytes) return 0;
-    WalkRegion<SrcBytes>(*dst, *src, *clipped, rule);
+    WalkRegion<SrcBytes>(*dst, *src, *clipped, rowRule);
     return 1;
+}
+
+// The common frame with rule(destinationPixel, sourcePixel) for every pair.
+template <int SrcBytes, class PixelRule>
+int RunOnRegion(DibImage* dst, const DibImage* src, const Region& region, PixelRule&& rule) {
+    return RunRowsOnRegion<SrcBytes>(dst, src, region, EachPixel<SrcBytes>(std::forward<PixelRule>(rule)));
 }
 
 }  // namespace rastrelle

@@ -30,6 +30,16 @@ struct Operation {
 const Operation kOperations[] = {
     {"BltImage", DIBltImage, [](uint32_t, uint32_t s) { return s; }, true},
     {"BltMask", DIBltMask, [](uint32_t d, uint32_t s) { return (d & 0x00FFFFFFu) | (s & 0xFF000000u); }, false},
+    {"AlphaBlendOpaque",
+     [](void* d, void* s, int x, int y, int w, int h, int sx, int sy) {
+         return DIAlphaBlend(d, s, x, y, w, h, sx, sy, 100);
+     },
+     [](uint32_t d, uint32_t s) { return (d & 0xFF000000u) | (s & 0x00FFFFFFu); }, false},
+    {"AlphaBlendExImpl8Opaque",
+     [](void* d, void* s, int x, int y, int w, int h, int sx, int sy) {
+         return AlphaBlendExImpl(static_cast<DibImage*>(d), static_cast<DibImage*>(s), x, y, w, h, sx, sy);
+     },
+     [](uint32_t, uint32_t s) { return s; }, false},
     {"MergeOpaque",
      [](void* d, void* s, int x, int y, int w, int h, int sx, int sy) {
          return DIMergeImage(d, s, x, y, w, h, sx, sy, 100, 100);
