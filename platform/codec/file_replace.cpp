@@ -1,13 +1,11 @@
 #include "file_replace.h"
 
-#include "unique_fd.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
-#include <string>
+#include <optional>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,29 +19,28 @@ constexpr mode_t kPermissionBits = 07777;
 
 struct Target {
     std::string path;
-    bool exists = false;
-    mode_t mode = 0;
+    std::optional<mode_t> mode;  // the permission bits of an existing file
 };
 
 // The file a write to path lands on: path itself when nothing is there, else the regular file
 // it names through any links.
-bool ResolveTarget(const char* path, Target& target) {
+std::optional<Target> ResolveTarget(const char* path) {
+    if (!path || !*path) return std::nullopt;
     struct stat st {};
     if (stat(path, &st) != 0) {
-        target.path = path;
-        return errno == ENOENT;
+        if (errno != ENOENT) return std::nullopt;
+        return Target{path, std::nullopt};
     }
-    if (!S_ISREG(st.st_mode)) return false;
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
     const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path, nullptr), &std::free);
-    if (!resolved) return false;
-    target = Target{resolved.get(), true, st.st_mode & kPermissionBits};
-    return true;
+    if (!resolved) return std::nullopt;
+    return Target{resolved.get(), st.st_mode & kPermissionBits};
 }
 
+// The folder part of path with its slash; empty (the current folder) for a bare name.
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return path.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // A hidden name in folder with 16 random hexadecimal digits, short enough for any file system.
@@ -52,11 +49,10 @@ bool RandomSibling(const std::string& folder, std::string& name) {
     if (getrandom(&random, sizeof random, 0) != sizeof random) return false;
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, ".kxcodec-%016llx", static_cast<unsigned long long>(random));
-    name = folder == "." ? std::string(suffix) : folder + suffix;
+    name = folder + suffix;
     return true;
 }
 
-// Creates the file exclusively (never through a link or onto an existing file).
 int CreatePrivateSibling(const std::string& folder, std::string& name) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         if (!RandomSibling(folder, name)) return -1;
@@ -66,30 +62,52 @@ int CreatePrivateSibling(const std::string& folder, std::string& name) {
     return -1;
 }
 
-bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
-    while (size > 0) {
-        const ssize_t n = write(fd, bytes, size);
+}  // namespace
+
+FileReplacer::FileReplacer(const char* path) {
+    const std::optional<Target> target = ResolveTarget(path);
+    if (!target) return;
+    m_target = target->path;
+    m_fd = CreatePrivateSibling(FolderOf(m_target), m_temporary);
+    if (m_fd >= 0 && target->mode && fchmod(m_fd, *target->mode) != 0) m_failed = true;
+}
+
+FileReplacer::~FileReplacer() { Abandon(); }
+
+bool FileReplacer::Write(const void* data, size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    while (m_fd >= 0 && !m_failed && size > 0) {
+        const ssize_t n = write(m_fd, bytes, size);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            m_failed = true;
+            break;
+        }
         bytes += n;
         size -= static_cast<size_t>(n);
     }
-    return true;
+    return m_fd >= 0 && !m_failed;
 }
 
-}  // namespace
+bool FileReplacer::Commit() {
+    if (m_fd < 0) return false;
+    const bool closed = close(m_fd) == 0;  // a close can report a failed write
+    m_fd = -1;
+    if (!m_failed && closed && rename(m_temporary.c_str(), m_target.c_str()) == 0) return true;
+    unlink(m_temporary.c_str());
+    return false;
+}
+
+void FileReplacer::Abandon() {
+    if (m_fd < 0) return;
+    close(m_fd);
+    m_fd = -1;
+    unlink(m_temporary.c_str());
+}
 
 bool ReplaceFileWith(const char* path, const uint8_t* bytes, size_t size) {
-    Target target;
-    if (!ResolveTarget(path, target)) return false;
-    std::string temporary;
-    UniqueFd fd(CreatePrivateSibling(FolderOf(target.path), temporary));
-    if (!fd) return false;
-    const bool kept = !target.exists || fchmod(fd.get(), target.mode) == 0;
-    const bool written = kept && WriteAll(fd.get(), bytes, size) && fd.Close();
-    if (written && rename(temporary.c_str(), target.path.c_str()) == 0) return true;
-    unlink(temporary.c_str());
-    return false;
+    FileReplacer file(path);
+    return file.Write(bytes, size) && file.Commit();
 }
 
 }  // namespace kxcodec

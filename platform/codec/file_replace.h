@@ -3,14 +3,39 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace kxcodec {
 
-// Writes bytes to a new private file in the target's folder and renames it over the target once
-// every byte is written and the file is closed. On any failure nothing is left behind and
-// whatever was at path stays as it was. As an overwrite through fopen would, the write follows
-// symbolic links and keeps an existing file's permission bits; a new file gets 0666 less the
-// umask. Something other than a regular file at path is refused.
+// Writes go to a new file of a private, unguessable name in the target's folder, created
+// exclusively (never through a link or onto an existing file), which takes the target's name
+// only when Commit succeeds; otherwise the file is removed, so no partial file is ever seen
+// under the target's name and whatever was there stays as it was. As an overwrite through
+// fopen would, the write follows symbolic links and keeps an existing file's permission bits;
+// a new file gets 0666 less the umask. An empty path, or something other than a regular file
+// at path, is refused.
+class FileReplacer {
+public:
+    explicit FileReplacer(const char* path);
+    ~FileReplacer();
+    FileReplacer(const FileReplacer&) = delete;
+    FileReplacer& operator=(const FileReplacer&) = delete;
+
+    // Appends size bytes; false (and the file is abandoned at Commit) on any write error.
+    bool Write(const void* data, size_t size);
+    // Closes the file and gives it the target's name; false when anything failed.
+    bool Commit();
+
+private:
+    void Abandon();
+
+    int m_fd = -1;
+    bool m_failed = false;
+    std::string m_target;
+    std::string m_temporary;
+};
+
+// The whole file from one block of memory.
 bool ReplaceFileWith(const char* path, const uint8_t* bytes, size_t size);
 
 }  // namespace kxcodec

@@ -3,10 +3,10 @@
 #include <rastrelle/dib_image.h>
 
 #include "core/dib_geometry.h"
-#include "core/file_replacer.h"
 #include "core/path_encode.h"
+#include "file_replace.h"
+#include "le_bytes.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,28 +14,18 @@ using namespace rastrelle;
 
 namespace {
 
-constexpr int kFileHeaderSize = 14;
+constexpr uint32_t kFileHeaderSize = 14;
 constexpr uint16_t kBmpSignature = 0x4D42;  // "BM"
 
-void PutLE16(uint8_t* at, uint16_t value) {
-    at[0] = static_cast<uint8_t>(value);
-    at[1] = static_cast<uint8_t>(value >> 8);
-}
-
-void PutLE32(uint8_t* at, uint32_t value) {
-    PutLE16(at, static_cast<uint16_t>(value));
-    PutLE16(at + 2, static_cast<uint16_t>(value >> 16));
-}
-
-// The file header followed by the header block of infoSize bytes.
+// The file header in front of a header block of infoSize bytes.
 std::vector<uint8_t> FileHead(const BITMAPINFOHEADER& info, uint32_t infoSize) {
-    std::vector<uint8_t> head(kFileHeaderSize + infoSize, 0);
     const uint32_t offBits = kFileHeaderSize + infoSize;
-    PutLE16(&head[0], kBmpSignature);
-    PutLE32(&head[2], offBits + info.biSizeImage);
-    PutLE32(&head[10], offBits);
-    const auto* block = reinterpret_cast<const uint8_t*>(&info);
-    std::copy(block, block + infoSize, head.begin() + kFileHeaderSize);
+    std::vector<uint8_t> head;
+    head.reserve(kFileHeaderSize);
+    kxcodec::PutLe16(head, kBmpSignature);
+    kxcodec::PutLe32(head, offBits + info.biSizeImage);
+    kxcodec::PutLe32(head, 0);  // bfReserved1 and bfReserved2
+    kxcodec::PutLe32(head, offBits);
     return head;
 }
 
@@ -46,8 +36,11 @@ int DibImage::Save(const wchar_t* path) {
     char utf8[kPathBufferSize];
     if (!EncodePathUTF8(path, utf8)) return 0;
 
-    FileReplacer file(utf8);
-    const std::vector<uint8_t> head = FileHead(*m_pInfo, static_cast<uint32_t>(DibInfoSize(*m_pInfo)));
-    if (!file.Write(head.data(), head.size()) || !file.Write(m_pBits, m_pInfo->biSizeImage)) return 0;
-    return file.Commit() ? 1 : 0;
+    // The header block and the rows go out straight from the image's own blocks.
+    const auto infoSize = static_cast<uint32_t>(DibInfoSize(*m_pInfo));
+    const std::vector<uint8_t> head = FileHead(*m_pInfo, infoSize);
+    kxcodec::FileReplacer file(utf8);
+    const bool written = file.Write(head.data(), head.size()) && file.Write(m_pInfo, infoSize) &&
+                         file.Write(m_pBits, m_pInfo->biSizeImage);
+    return written && file.Commit() ? 1 : 0;
 }
