@@ -19,18 +19,13 @@ void BlendColours(uint8_t* d, const uint8_t* s, int k) {
 // destination alpha raised to the source's where that is larger.
 template <bool RaiseAlpha>
 int PercentBlend(DibImage* dst, const DibImage* src, const Region& region, int percent) {
-    constexpr int kRun = 4;
     const AlphaScale weight(percent);
-    auto one = [&weight](uint8_t* d, const uint8_t* s) {
-        BlendColours(d, s, weight[s[kAlphaByte]]);
-        if (RaiseAlpha && s[kAlphaByte] > d[kAlphaByte]) d[kAlphaByte] = s[kAlphaByte];
-    };
-    return RunRowsOnRegion<kPixelBytes>(dst, src, region, [&](uint8_t* d, const uint8_t* s, int cols, bool backward) {
-        ForRuns<kRun>(
-            cols, backward,
-            [&](int i) { BlendFour<RaiseAlpha>(d + kPixelBytes * i, s + kPixelBytes * i, weight.Percent()); },
-            [&](int i) { one(d + kPixelBytes * i, s + kPixelBytes * i); });
-    });
+    return RunOnRegionInRuns<kPixelBytes, 4>(
+        dst, src, region, [&](uint8_t* d, const uint8_t* s) { BlendFour<RaiseAlpha>(d, s, weight.Percent()); },
+        [&](uint8_t* d, const uint8_t* s) {
+            BlendColours(d, s, weight[s[kAlphaByte]]);
+            if (RaiseAlpha && s[kAlphaByte] > d[kAlphaByte]) d[kAlphaByte] = s[kAlphaByte];
+        });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // source's when that is larger.
 #pragma once
 
+#include "core/blend_lanes.h"
+
 #include <emmintrin.h>
 
 #include <cstdint>
@@ -12,20 +14,14 @@ namespace rastrelle {
 
 namespace blend_four_detail {
 
-// Two pixels as 16-bit lanes blue, green, red, alpha; percent in every lane, 0 to 100.
+// Two pixels as 16-bit lanes; percent in every lane, 0 to 100.
 inline __m128i BlendTwo(__m128i d, __m128i s, __m128i percent) {
-    // Each pixel's alpha in its four lanes, scaled: the product is at most 25500, where
-    // (x x 5243) >> 19 is x / 100.
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
-    const __m128i scaled = _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(alpha, percent), _mm_set1_epi16(5243)), 3);
+    using namespace blend_lanes;
     // Weight 0 in the alpha lanes keeps the destination's alpha: (d x 255) / 255 = d.
-    const __m128i k = _mm_and_si128(scaled, _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1));
+    const __m128i k = _mm_and_si128(ScaleByPercent(BroadcastAlpha(s), percent), ColourLanes());
     const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), k);
-    // At most 255 x 255, so the sums fit the lanes; below 2^16, (x + 1 + ((x + 1) >> 8)) >> 8
-    // is x / 255.
-    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(s, k), _mm_mullo_epi16(d, inverse));
-    const __m128i next = _mm_add_epi16(sum, _mm_set1_epi16(1));
-    return _mm_srli_epi16(_mm_add_epi16(next, _mm_srli_epi16(next, 8)), 8);
+    // At most 255 x 255, so the sums fit the lanes.
+    return Divide255(_mm_add_epi16(_mm_mullo_epi16(s, k), _mm_mullo_epi16(d, inverse)));
 }
 
 }  // namespace blend_four_detail

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
 namespace rastrelle {
 
@@ -46,37 +45,30 @@ void ForRuns(int cols, bool backward, RunRule&& run, OneRule&& one) {
     }
 }
 
-// The row rule that applies rule(destinationPixel, sourcePixel) to each pair.
-template <int SrcBytes, class PixelRule>
-auto EachPixel(PixelRule rule) {
-    return [rule](uint8_t* d, const uint8_t* s, int cols, bool backward) mutable {
-        if (backward) {
-            for (int i = cols - 1; i >= 0; --i) rule(d + kPixelBytes * i, s + SrcBytes * i);
-        } else {
-            for (int i = 0; i < cols; ++i) rule(d + kPixelBytes * i, s + SrcBytes * i);
-        }
-    };
-}
-
 // The common frame: a null image or a negative source origin is refused with 0, a region
 // that clips to nothing gives 1, and otherwise the destination must be a 32-bit image and the
 // source an image of SrcBytes-byte pixels (the test comes after the clip, so that empty
-// regions keep their result whatever the images). Then every row goes through rowRule.
-template <int SrcBytes, class RowRule>
-int RunRowsOnRegion(DibImage* dst, const DibImage* src, const Region& region, RowRule&& rowRule) {
+// regions keep their result whatever the images). Then each row goes, Run pairs at a time,
+// through run(destinationPixel, sourcePixel), and the pairs left over through one.
+template <int SrcBytes, int Run, class RunRule, class OneRule>
+int RunOnRegionInRuns(DibImage* dst, const DibImage* src, const Region& region, RunRule&& run, OneRule&& one) {
     if (!dst || !src) return 0;
     const auto clipped = ClipRegion(*dst, *src, region);
     if (!clipped) return 0;
     if (clipped->Empty()) return 1;
     if (!Is32Bit(*dst) || !src->m_pBits || ImageBitCount(*src) != 8 * SrcBytes) return 0;
-    WalkRegion<SrcBytes>(*dst, *src, *clipped, rowRule);
+    WalkRegion<SrcBytes>(*dst, *src, *clipped, [&](uint8_t* d, const uint8_t* s, int cols, bool backward) {
+        ForRuns<Run>(
+            cols, backward, [&](int i) { run(d + kPixelBytes * i, s + SrcBytes * i); },
+            [&](int i) { one(d + kPixelBytes * i, s + SrcBytes * i); });
+    });
     return 1;
 }
 
 // The common frame with rule(destinationPixel, sourcePixel) for every pair.
 template <int SrcBytes, class PixelRule>
 int RunOnRegion(DibImage* dst, const DibImage* src, const Region& region, PixelRule&& rule) {
-    return RunRowsOnRegion<SrcBytes>(dst, src, region, EachPixel<SrcBytes>(std::forward<PixelRule>(rule)));
+    return RunOnRegionInRuns<SrcBytes, 1>(dst, src, region, rule, rule);
 }
 
 }  // namespace rastrelle
