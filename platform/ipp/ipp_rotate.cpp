@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <new>
+#include <vector>
 
 using kxipp::RowAt;
 
@@ -132,9 +134,15 @@ bool EdgePixel(const RotateJob& job, const RowWalk& walk, Ipp8u* pixel) {
     return true;
 }
 
-// Rotates one destination row over [lo, hi); returns the pixels written. Pixels whose position
-// lies a whole pixel inside the area take the plain sample; the others go through EdgePixel.
-int64_t RotateRow(const RotateJob& job, int y, int lo, int hi) {
+// Where one destination row meets the turned picture: pixels [begin, end) may be written,
+// [insideBegin, insideEnd) lie a whole pixel inside the area (plain samples), and (px, py) is the
+// source position of pixel begin in 1/2^30 of a pixel.
+struct RowPlan {
+    int begin = 0, end = 0, insideBegin = 0, insideEnd = 0;
+    int64_t px = 0, py = 0;
+};
+
+RowPlan PlanRow(const RotateJob& job, int y, int lo, int hi) {
     // Source position of destination X: (X - xShift, y - yShift) turned back.
     const double v = y - job.yShift;
     const double startX = -job.xShift * job.r.cos - v * job.r.sin;
@@ -143,29 +151,39 @@ int64_t RotateRow(const RotateJob& job, int y, int lo, int hi) {
     double first = lo, last = hi - 1.0;
     ClipLinear(startX, job.r.cos, a.x0 - 1.0, a.x1 + 1.0, first, last);
     ClipLinear(startY, job.r.sin, a.y0 - 1.0, a.y1 + 1.0, first, last);
-    if (first > last) return 0;
+    if (first > last) return {};
     double innerFirst = first, innerLast = last;
     ClipLinear(startX, job.r.cos, a.x0 + 1.0, a.x1 - 1.0, innerFirst, innerLast);
     ClipLinear(startY, job.r.sin, a.y0 + 1.0, a.y1 - 1.0, innerFirst, innerLast);
 
-    const int begin = static_cast<int>(first);
-    const int end = static_cast<int>(last) + 1;
+    RowPlan plan;
+    plan.begin = static_cast<int>(first);
+    plan.end = static_cast<int>(last) + 1;
     const bool hasInside = innerFirst <= innerLast;
-    const int insideBegin = hasInside ? static_cast<int>(innerFirst) : end;
-    const int insideEnd = hasInside ? static_cast<int>(innerLast) + 1 : end;
-
+    plan.insideBegin = hasInside ? static_cast<int>(innerFirst) : plan.end;
+    plan.insideEnd = hasInside ? static_cast<int>(innerLast) + 1 : plan.end;
     const double stepScale = std::ldexp(1.0, kStepBits);
-    RowWalk walk{std::llround((startX + first * job.r.cos) * stepScale),
-                 std::llround((startY + first * job.r.sin) * stepScale), std::llround(job.r.cos * stepScale),
-                 std::llround(job.r.sin * stepScale)};
+    plan.px = std::llround((startX + first * job.r.cos) * stepScale);
+    plan.py = std::llround((startY + first * job.r.sin) * stepScale);
+    return plan;
+}
+
+// Rotates pixels [lo, hi) of destination row y by its plan; returns the pixels written.
+int64_t RotateSpan(const RotateJob& job, const RowPlan& plan, int64_t dx, int64_t dy, int y, int lo, int hi) {
+    lo = std::max(lo, plan.begin);
+    hi = std::min(hi, plan.end);
+    if (lo >= hi) return 0;
+    RowWalk walk{plan.px + (lo - plan.begin) * dx, plan.py + (lo - plan.begin) * dy, dx, dy};
     Ipp8u* out = RowAt(job.dst, job.dstStep, y);
+    const int insideBegin = std::clamp(plan.insideBegin, lo, hi);
+    const int insideEnd = std::clamp(plan.insideEnd, insideBegin, hi);
     int64_t written = insideEnd - insideBegin;
-    int x = begin;
+    int x = lo;
     for (; x < insideBegin; ++x, walk.Step()) written += EdgePixel(job, walk, out + 4 * static_cast<std::ptrdiff_t>(x));
     for (; x < insideEnd; ++x, walk.Step()) {
         SampleInside(job.src, job.srcStep, walk.X(), walk.Y(), out + 4 * static_cast<std::ptrdiff_t>(x));
     }
-    for (; x < end; ++x, walk.Step()) written += EdgePixel(job, walk, out + 4 * static_cast<std::ptrdiff_t>(x));
+    for (; x < hi; ++x, walk.Step()) written += EdgePixel(job, walk, out + 4 * static_cast<std::ptrdiff_t>(x));
     return written;
 }
 
@@ -219,10 +237,20 @@ IppStatus ippiRotate_8u_C4R(const Ipp8u* pSrc, IppiSize srcSize, int srcStep, Ip
     const int right = static_cast<int>(std::max<int64_t>(int64_t{dstRoi.x} + dstRoi.width, left));
     const int top = std::max(dstRoi.y, 0);
     const int bottom = static_cast<int>(std::max<int64_t>(int64_t{dstRoi.y} + dstRoi.height, top));
+    const double stepScale = std::ldexp(1.0, kStepBits);
+    const int64_t dx = std::llround(job.r.cos * stepScale);
+    const int64_t dy = std::llround(job.r.sin * stepScale);
     int64_t written = 0;
-    for (int band = left; band < right; band += std::min(kBandWidth, right - band)) {
-        const int bandEnd = band + std::min(kBandWidth, right - band);
-        for (int y = top; y < bottom; ++y) written += RotateRow(job, y, band, bandEnd);
+    try {
+        std::vector<RowPlan> plans;
+        plans.reserve(static_cast<std::size_t>(bottom - top));
+        for (int y = top; y < bottom; ++y) plans.push_back(PlanRow(job, y, left, right));
+        for (int band = left; band < right; band += std::min(kBandWidth, right - band)) {
+            const int bandEnd = band + std::min(kBandWidth, right - band);
+            for (int y = top; y < bottom; ++y) written += RotateSpan(job, plans[y - top], dx, dy, y, band, bandEnd);
+        }
+    } catch (const std::bad_alloc&) {
+        return ippStsNoMemErr;
     }
     return written > 0 ? ippStsNoErr : ippStsWrongIntersectQuad;
 }

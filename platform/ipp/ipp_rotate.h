@@ -22,7 +22,8 @@
 //   less); ippStsStepErr (a step of 0 or less); ippStsInterpolationErr; ippStsCoeffErr (an angle
 //   or shift NaN or infinite, also for ippiGetRotateBound); ippStsWrongIntersectROI (srcRoi misses
 //   the source image); ippStsRectErr (that intersection is 1 pixel wide or high or less);
-//   ippStsWrongIntersectQuad (the turned picture misses dstRoi; nothing is written).
+//   ippStsWrongIntersectQuad (the turned picture misses dstRoi; nothing is written);
+//   ippStsNoMemErr when work memory cannot be had.
 #pragma once
 
 #include "ipp_types.h"
