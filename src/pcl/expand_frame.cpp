@@ -4,10 +4,10 @@
 
 #include "core/resize_through_32.h"
 #include "pcl/image_view.h"
+#include "pcl/take_blocks_back.h"
 
 #include <climits>
 #include <cstdint>
-#include <utility>
 
 using namespace rastrelle;
 
@@ -22,14 +22,6 @@ bool Enlarged(int size, int before, int after, int& out) {
     if (total < INT_MIN || total > INT_MAX) return false;
     out = static_cast<int>(total);
     return true;
-}
-
-// Puts back the blocks of an image whose Create emptied it.
-void TakeBlocksBack(DibImage& image, DibImage& saved) {
-    if (image.m_pInfo) return;
-    std::swap(image.m_pBits, saved.m_pBits);
-    std::swap(image.m_pInfo, saved.m_pInfo);
-    std::swap(image.m_nPitch, saved.m_nPitch);
 }
 
 // The whole image becomes a nearest-neighbour stretch of the picture; a 24-bit picture is

@@ -1,20 +1,17 @@
 #include <rastrelle/pcl_gradient_effects.h>
 
+#include "pcl/limit_range.h"
+
 #include <cmath>
 #include <cstdint>
+
+using rastrelle::LimitUpperFirst;
 
 namespace {
 
 inline constexpr double kPi = 3.141592653589793;
 inline constexpr double kTwoPi = 6.283185307179586;
 inline constexpr double kAtStartPoint = 0.5;
-
-// First the upper limit, then the lower.
-double Limit(double v, double low, double high) {
-    if (v > high) v = high;
-    if (v < low) v = low;
-    return v;
-}
 
 // Differences in 64 bits, so extreme coordinates cannot overflow.
 double Difference(int32_t to, int32_t from) { return static_cast<double>(int64_t{to} - from); }
@@ -63,8 +60,8 @@ double FCPixelGradientConicalSym::CalculateFactor(int x, int y) {
     const double dx = Difference(x, m_ptStart.x);
     const double dy = Difference(y, m_ptStart.y);
     const double d = std::sqrt(dx * dx + dy * dy);
-    const double c = Limit((dx * m_fDirX) / d + (dy * m_fDirY) / d, -1.0, 1.0);
-    return Limit(std::acos(c) / kPi, 0.0, 1.0);
+    const double c = LimitUpperFirst((dx * m_fDirX) / d + (dy * m_fDirY) / d, -1.0, 1.0);
+    return LimitUpperFirst(std::acos(c) / kPi, 0.0, 1.0);
 }
 
 FCPixelGradientConicalASym::FCPixelGradientConicalASym(const tagPOINT& ptStart, const tagPOINT& ptEnd,
@@ -80,5 +77,5 @@ double FCPixelGradientConicalASym::CalculateFactor(int x, int y) {
     const double a1 = std::atan2(Difference(x, m_ptStart.x), Difference(y, m_ptStart.y));
     double v = (kPi + a1) - (a0 + kPi);
     if (v < 0) v = v + kTwoPi;
-    return Limit(v / kTwoPi, 0.0, 1.0);
+    return LimitUpperFirst(v / kTwoPi, 0.0, 1.0);
 }

@@ -1,10 +1,10 @@
 #include <rastrelle/pcl_gradient_effects.h>
 
+#include "effect_images.h"
 #include "pcl/test_images.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,13 +37,6 @@ struct GradientCase {
     std::vector<Probe> probes;
 };
 
-std::unique_ptr<FCObjImage> FilledImage(int bitCount, const Bgra& value) {
-    auto image = MakeImage(kSide, kSide, bitCount);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) SetPixel(*image, x, y, value);
-    return image;
-}
-
 Maker Line(tagPOINT from, tagPOINT to, REPEAT_MODE mode) {
     return [=] { return std::make_unique<FCPixelGradientLine>(from, to, kStart, kEnd, mode); };
 }
@@ -61,7 +54,7 @@ Maker Between(tagPOINT from, tagPOINT to) {
 class Gradient : public ::testing::TestWithParam<GradientCase> {};
 
 TEST_P(Gradient, PaintsTheColourOfTheFoldedFactorAndKeepsAlpha) {
-    auto image = FilledImage(32, {7, 7, 7, kAlpha});
+    auto image = FilledImage(kSide, kSide, 32, {7, 7, 7, kAlpha});
     auto gradient = GetParam().make();
     SinglePixelProcessProc(image.get(), *gradient, nullptr);
     for (const Probe& p : GetParam().probes)
@@ -127,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GradientEffect, UnfoldedFactorsWriteTheLowByte) {
     // White to black; the corner's factor is sqrt(2): 255 - 255 sqrt(2) = -105.6, low byte 151.
     FCPixelGradientRadial gradient({0, 0, 8, 8}, {255, 255, 255, 0}, {0, 0, 0, 0}, static_cast<REPEAT_MODE>(3));
-    auto image = FilledImage(24, {7, 7, 7, 0});
+    auto image = FilledImage(kSide, kSide, 24, {7, 7, 7, 0});
     SinglePixelProcessProc(image.get(), gradient, nullptr);
     EXPECT_EQ(PixelOf(*image, 0, 0), (Bgra{151, 151, 151, 0}));
     EXPECT_EQ(PixelOf(*image, 4, 4), (Bgra{255, 255, 255, 0}));
@@ -135,7 +128,7 @@ TEST(GradientEffect, UnfoldedFactorsWriteTheLowByte) {
 
 TEST(GradientEffect, PaintsTwentyFourBitImagesAlike) {
     FCPixelGradientLine gradient({0, 0}, {10, 0}, kStart, kEnd, REPEAT_CLAMP);
-    auto image = FilledImage(24, {7, 7, 7, 0});
+    auto image = FilledImage(kSide, kSide, 24, {7, 7, 7, 0});
     SinglePixelProcessProc(image.get(), gradient, nullptr);
     EXPECT_EQ(PixelOf(*image, 5, 3), (Bgra{100, 50, 20, 0}));
     EXPECT_EQ(PixelOf(*image, 23, 23), (Bgra{201, 101, 41, 0}));
@@ -146,7 +139,7 @@ TEST(GradientEffect, PaintsOnlyTheProcessRectangle) {
     const tagRECT rect{4, 4, 6, 5};
     gradient.SetProcessRect(&rect);
     const Bgra untouched{7, 7, 7, kAlpha};
-    auto image = FilledImage(32, untouched);
+    auto image = FilledImage(kSide, kSide, 32, untouched);
     SinglePixelProcessProc(image.get(), gradient, nullptr);
     EXPECT_EQ(PixelOf(*image, 5, 4), kAtHalf);
     EXPECT_EQ(PixelOf(*image, 5, 3), untouched);
@@ -157,8 +150,7 @@ TEST(GradientEffect, PaintsOnlyTheProcessRectangle) {
 TEST(GradientEffect, RefusesImagesUnderTwentyFourBits) {
     FCPixelGradientRadial gradient({0, 0, 8, 8}, kStart, kEnd, REPEAT_CLAMP);
     for (int bitCount : {8, 16}) {
-        auto image = MakeImage(8, 8, bitCount);
-        std::memset(image->m_pBits, 0x5a, image->m_pInfo->biSizeImage);
+        auto image = PatternImage(8, 8, bitCount);
         const auto before = PixelBytes(*image);
         SinglePixelProcessProc(image.get(), gradient, nullptr);
         EXPECT_EQ(PixelBytes(*image), before) << bitCount;
@@ -168,7 +160,7 @@ TEST(GradientEffect, RefusesImagesUnderTwentyFourBits) {
 // Zero-sized shapes divide by zero: every factor is infinite or not a number.
 TEST(GradientEffect, DegenerateShapesStayInsideTheirPixels) {
     FCPixelGradientRadial empty({3, 3, 3, 3}, kStart, kEnd, REPEAT_CLAMP);
-    auto image = FilledImage(32, {7, 7, 7, kAlpha});
+    auto image = FilledImage(kSide, kSide, 32, {7, 7, 7, kAlpha});
     SinglePixelProcessProc(image.get(), empty, nullptr);
     EXPECT_EQ(PixelOf(*image, 3, 3), kAtEnd);
     EXPECT_EQ(PixelOf(*image, 0, 9), kAtEnd);
