@@ -31,7 +31,30 @@ double TentSum(double a, double b, double centre, double scale) {
     return std::max(0.0, (b - a + 1.0) * (1.0 - std::fabs((a + b) / 2.0 - centre) * scale));
 }
 
-// The clamped, quantised, trimmed taps of one output.
+// Weights scaled to sum exactly to one in fixed point (the rounding left over goes to the
+// largest), then trimmed of zero taps at both ends.
+Window Quantise(int left, const std::vector<double>& raw) {
+    double sum = 0.0;
+    for (double w : raw) sum += w;
+    Window window{left, std::vector<int>(raw.size())};
+    int total = 0;
+    std::size_t largest = 0;
+    for (std::size_t k = 0; k < raw.size(); ++k) {
+        window.weights[k] = static_cast<int>(std::lround(raw[k] / sum * kWeightOne));
+        total += window.weights[k];
+        if (window.weights[k] > window.weights[largest]) largest = k;
+    }
+    window.weights[largest] += kWeightOne - total;
+
+    while (window.weights.size() > 1 && window.weights.back() == 0) window.weights.pop_back();
+    while (window.weights.size() > 1 && window.weights.front() == 0) {
+        window.weights.erase(window.weights.begin());
+        ++window.left;
+    }
+    return window;
+}
+
+// The taps of one output: the tent over the source samples it reaches, clamped to [lo, hi).
 Window ComputeWindow(const AxisMapping& m, int x, int lo, int hi) {
     const double scale = m.antialias && m.factor < 1.0 ? m.factor : 1.0;
     const double radius = std::min(1.0 / scale, kMaxRadius);
@@ -50,25 +73,7 @@ Window ComputeWindow(const AxisMapping& m, int x, int lo, int hi) {
     for (double i = std::max(first, double(lo)); i <= std::min(last, hi - 1.0); i += 1.0) {
         raw[static_cast<std::size_t>(i - left)] += std::max(0.0, 1.0 - std::fabs(i - centre) * scale);
     }
-    double sum = 0.0;
-    for (double w : raw) sum += w;
-
-    Window window{left, std::vector<int>(raw.size())};
-    int total = 0;
-    std::size_t largest = 0;
-    for (std::size_t k = 0; k < raw.size(); ++k) {
-        window.weights[k] = static_cast<int>(std::lround(raw[k] / sum * kWeightOne));
-        total += window.weights[k];
-        if (window.weights[k] > window.weights[largest]) largest = k;
-    }
-    window.weights[largest] += kWeightOne - total;
-
-    while (window.weights.size() > 1 && window.weights.back() == 0) window.weights.pop_back();
-    while (window.weights.size() > 1 && window.weights.front() == 0) {
-        window.weights.erase(window.weights.begin());
-        ++window.left;
-    }
-    return window;
+    return Quantise(left, raw);
 }
 
 }  // namespace
