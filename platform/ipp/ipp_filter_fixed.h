@@ -1,0 +1,20 @@
+// Fixed 3 x 3 linear filters of 4-channel regions (every byte, alpha included).
+//
+// Both read a one-pixel ring around the region, which the caller provides. They may run in place
+// (pDst == pSrc): the result is always that of the unmodified source.
+//
+// - ippiFilterSharpen_8u_C4R: (1/8) [-1 -1 -1; -1 16 -1; -1 -1 -1]; the sum s is rounded as
+//   floor((s + 4) / 8) and saturated to 0..255.
+// - ippiFilterGauss_8u_C4R: (1/16) [1 2 1; 2 4 2; 1 2 1], computed as (s + 8) >> 4. Only
+//   ippMskSize3x3 is taken; any other mask, 5 x 5 included, gives ippStsMaskSizeErr.
+//
+// Statuses: ippStsNullPtrErr, ippStsSizeErr (a region side of 0 or less), ippStsStepErr (a step of
+// 0 or less), ippStsMaskSizeErr, ippStsMemAllocErr (no room for the row copies), else ippStsNoErr.
+#pragma once
+
+#include "ipp_types.h"
+
+IppStatus ippiFilterSharpen_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize);
+
+IppStatus ippiFilterGauss_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize,
+                                 IppiMaskSize mask);

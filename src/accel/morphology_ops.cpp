@@ -1,0 +1,111 @@
+// 3 x 3 morphology of the area of an image inset by one pixel (or k pixels), written into the
+// same area of the destination; the ring outside it is read as neighbours, never written.
+#include <rastrelle/accel_filters.h>
+
+#include "accel/accel_images.h"
+#include "accel/filter_failure.h"
+#include "accel/sized_images.h"
+
+#include <ipp_morph_adv.h>
+#include <ipp_morphology.h>
+
+#include <memory>
+
+using namespace rastrelle;
+
+namespace {
+
+constexpr int kAlphaByte = 3;
+constexpr IppiSize kElementSize{3, 3};
+constexpr IppiPoint kElementAnchor{1, 1};
+constexpr Ipp8u kElement[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+struct MorphStateFree {
+    void operator()(IppiMorphAdvState* state) const { ippiMorphAdvFree(state); }
+};
+using MorphState = std::unique_ptr<IppiMorphAdvState, MorphStateFree>;
+
+using Step3x3 = IppStatus (*)(const Ipp8u*, int, Ipp8u*, int, IppiSize);
+
+// S's area inset by k through the step into the same area of D; logged when the step fails.
+int RunInset(const Image32& s, const Image32& d, int k, Step3x3 step) {
+    const IppiSize region = InsetRegion(s, k);
+    const IppStatus status = step(InsetStart(s, k, region), s.pitch, InsetStart(d, k, region), d.pitch, region);
+    return status < 0 ? LogFailure(status) : 1;
+}
+
+IppStatus RunMorphology(int operation, const Image32& s, const Image32& d, IppiMorphAdvState* state) {
+    const IppiSize region = InsetRegion(s, 1);
+    const Ipp8u* from = InsetStart(s, 1, region);
+    Ipp8u* to = InsetStart(d, 1, region);
+    switch (static_cast<unsigned int>(operation)) {
+        case MORPH_OPEN:
+            return ippiMorphOpenBorder_8u_C4R(from, s.pitch, to, d.pitch, region, ippBorderRepl, state);
+        case MORPH_CLOSE:
+            return ippiMorphCloseBorder_8u_C4R(from, s.pitch, to, d.pitch, region, ippBorderRepl, state);
+        case MORPH_GRADIENT:
+            return ippiMorphGradientBorder_8u_C4R(from, s.pitch, to, d.pitch, region, ippBorderRepl, state);
+        case MORPH_DILATE:
+            return ippiDilate3x3_8u_AC4R(from, s.pitch, to, d.pitch, region);
+        case MORPH_ERODE:
+            return ippiErode3x3_8u_AC4R(from, s.pitch, to, d.pitch, region);
+        default:
+            return ippStsErr;
+    }
+}
+
+// Every pixel's alpha byte from S into D (equal sizes).
+void CopyAlpha(const Image32& s, const Image32& d) {
+    for (int y = 0; y < d.height; ++y) {
+        const Ipp8u* from = s.bits + std::ptrdiff_t(y) * s.pitch;
+        Ipp8u* to = d.bits + std::ptrdiff_t(y) * d.pitch;
+        for (int x = 0; x < d.width; ++x) to[4 * x + kAlphaByte] = from[4 * x + kAlphaByte];
+    }
+}
+
+bool HoldsSource(const Image32& d, const Image32& s) { return d.width >= s.width && d.height >= s.height; }
+
+}  // namespace
+
+extern "C" int MorphImage(void* d, void* s, int operation) {
+    if (!PassStandardChecks(d, s)) return 0;
+    const Image32 src = *As32Bit(s);
+    const Image32 dst = *As32Bit(d);
+    if (dst.width != src.width || dst.height != src.height) return 0;
+
+    IppiMorphAdvState* made = nullptr;
+    IppStatus status = ippiMorphAdvInitAlloc_8u_C4R(&made, InsetRegion(src, 1), kElement, kElementSize, kElementAnchor);
+    const MorphState state(made);
+    if (status < 0) return LogFailure(status);
+    status = RunMorphology(operation, src, dst, state.get());
+    if (status < 0) return LogFailure(status);
+    if (operation == MORPH_GRADIENT) CopyAlpha(src, dst);
+    return 1;
+}
+
+int ErodeImageOne(void* d, void* s) {
+    if (!PassStandardChecks(d, s)) return 0;
+    const Image32 src = *As32Bit(s);
+    const Image32 dst = *As32Bit(d);
+    if (!HoldsSource(dst, src)) return 0;
+    return RunInset(src, dst, 1, ippiErode3x3_8u_C4R);
+}
+
+int DilateImageOne(void* d, void* s, int k) {
+    if (!PassStandardChecks(d, s) || k < 1) return 0;
+    const Image32 src = *As32Bit(s);
+    const Image32 dst = *As32Bit(d);
+    if (!HoldsSource(dst, src)) return 0;
+    return RunInset(src, dst, k, ippiDilate3x3_8u_C4R);
+}
+
+extern "C" int DilateImageI(void* image, int nPasses) {
+    const auto img = As32Bit(image);
+    if (!img) return 0;
+    const IppiSize region = InsetRegion(*img, 1);
+    Ipp8u* start = InsetStart(*img, 1, region);
+    for (int i = 0; i < nPasses; ++i) {
+        if (ippiDilate3x3_8u_C4IR(start, 4 * img->width, region) < 0) return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,146 @@
+#include "filter_fixtures.h"
+
+#include <ipp_morph_adv.h>
+#include <ipp_morphology.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Morph3x3 = IppStatus (*)(const Ipp8u*, int, Ipp8u*, int, IppiSize);
+
+// A 4 x 4 buffer of 100 (alpha 200) with one other pixel at (1, 1).
+C4Buffer OnePixel(Ipp8u value) {
+    C4Buffer b(4, 4, {100, 100, 100, 200});
+    b.Set(1, 1, {value, value, value, 50});
+    return b;
+}
+
+}  // namespace
+
+TEST(IppErodeDilate3x3, TheNeighbourhoodExtremeOverTheInnerRegion) {
+    for (const auto& [filter, value, colourOnly] : {std::tuple<Morph3x3, Ipp8u, bool>{ippiErode3x3_8u_C4R, 10, false},
+                                                    {ippiDilate3x3_8u_C4R, 250, false},
+                                                    {ippiErode3x3_8u_AC4R, 10, true},
+                                                    {ippiDilate3x3_8u_AC4R, 250, true}}) {
+        C4Buffer src = OnePixel(value);
+        C4Buffer dst(4, 4, {1, 2, 3, 4});
+        ASSERT_EQ(filter(src.Data() + src.step + 4, src.step, dst.Data() + dst.step + 4, dst.step, {2, 2}), ippStsNoErr);
+        // Every inner pixel meets (1, 1); for alpha erosion takes its 50, dilation the 200 around it.
+        const Ipp8u alpha = colourOnly ? 4 : value == 10 ? 50 : 200;
+        for (int y = 1; y < 3; ++y)
+            for (int x = 1; x < 3; ++x) EXPECT_EQ(dst.At(x, y), (Pixel{value, value, value, alpha})) << x << "," << y;
+        EXPECT_EQ(dst.At(0, 0), (Pixel{1, 2, 3, 4}));
+        EXPECT_EQ(dst.At(3, 3), (Pixel{1, 2, 3, 4}));
+    }
+}
+
+TEST(IppErodeDilate3x3, InPlaceDilationGivesTheOutOfPlaceResult) {
+    const C4Buffer src = ScrambledBuffer(7, 6);
+    C4Buffer separate = src;
+    C4Buffer inPlace = src;
+    const int offset = src.step + 4;
+    ASSERT_EQ(ippiDilate3x3_8u_C4R(src.bytes.data() + offset, src.step, separate.Data() + offset, src.step, {5, 4}),
+              ippStsNoErr);
+    ASSERT_EQ(ippiDilate3x3_8u_C4IR(inPlace.Data() + offset, src.step, {5, 4}), ippStsNoErr);
+    EXPECT_EQ(inPlace.bytes, separate.bytes);
+}
+
+TEST(IppErodeDilate3x3, Statuses) {
+    C4Buffer b(4, 4, Grey(0), 0);  // step exactly 16: a ring of one pixel fits a region 2 wide
+    Ipp8u* p = b.Data() + b.step + 4;
+    EXPECT_EQ(ippiErode3x3_8u_C4R(nullptr, b.step, p, b.step, {2, 2}), ippStsNullPtrErr);
+    EXPECT_EQ(ippiErode3x3_8u_C4R(p, b.step, p, b.step, {0, 2}), ippStsSizeErr);
+    EXPECT_EQ(ippiDilate3x3_8u_C4R(p, 0, p, b.step, {2, 2}), ippStsStepErr);
+    EXPECT_EQ(ippiDilate3x3_8u_C4R(p, b.step, p, b.step, {3, 2}), ippStsStrideErr);
+    EXPECT_EQ(ippiErode3x3_8u_AC4R(p, b.step, p, b.step, {3, 1}), ippStsStrideErr);
+    EXPECT_EQ(ippiDilate3x3_8u_C4IR(nullptr, b.step, {2, 2}), ippStsNullPtrErr);
+    EXPECT_EQ(ippiDilate3x3_8u_C4IR(p, b.step, {2, -2}), ippStsSizeErr);
+    EXPECT_EQ(ippiDilate3x3_8u_C4IR(p, b.step, {2, 2}), ippStsNoErr);
+}
+
+namespace {
+
+constexpr Ipp8u kSquare[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+struct StateFree {
+    void operator()(IppiMorphAdvState* s) const { ippiMorphAdvFree(s); }
+};
+using State = std::unique_ptr<IppiMorphAdvState, StateFree>;
+
+State MakeState(IppiSize roi) {
+    IppiMorphAdvState* state = nullptr;
+    EXPECT_EQ(ippiMorphAdvInitAlloc_8u_C4R(&state, roi, kSquare, {3, 3}, {1, 1}), ippStsNoErr);
+    return State(state);
+}
+
+using MorphBorder = IppStatus (*)(const Ipp8u*, int, Ipp8u*, int, IppiSize, IppiBorderType, IppiMorphAdvState*);
+
+}  // namespace
+
+TEST(IppMorphAdv, OpenCloseGradientWithTheRegionsEdgeReplicated) {
+    // A region of 4 x 1 pixels 10 50 20 30 inside a frame of 255 and 0 that must not be read.
+    C4Buffer src(6, 3, Grey(255));
+    for (int x = 0; x < 6; ++x) src.Set(x, 2, Grey(0));
+    const int row[4] = {10, 50, 20, 30};
+    for (int x = 0; x < 4; ++x) src.Set(x + 1, 1, Grey(static_cast<Ipp8u>(row[x])));
+    const struct {
+        MorphBorder run;
+        int expected[4];
+    } cases[] = {{ippiMorphOpenBorder_8u_C4R, {10, 20, 20, 20}},
+                 {ippiMorphCloseBorder_8u_C4R, {50, 50, 30, 30}},
+                 {ippiMorphGradientBorder_8u_C4R, {40, 40, 30, 10}}};
+    const State state = MakeState({4, 1});
+    for (const auto& c : cases) {
+        C4Buffer dst(6, 3, Grey(7));
+        ASSERT_EQ(c.run(src.Data() + src.step + 4, src.step, dst.Data() + dst.step + 4, dst.step, {4, 1}, ippBorderRepl,
+                        state.get()),
+                  ippStsNoErr);
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(dst.At(x + 1, 1), Grey(static_cast<Ipp8u>(c.expected[x]))) << x;
+        EXPECT_EQ(dst.At(0, 1), Grey(7));
+        EXPECT_EQ(dst.At(5, 1), Grey(7));
+        EXPECT_EQ(dst.At(2, 0), Grey(7));
+    }
+}
+
+TEST(IppMorphAdv, SourceMayBeTheDestination) {
+    const C4Buffer src = ScrambledBuffer(6, 5);
+    const State state = MakeState({6, 5});
+    for (MorphBorder run : {ippiMorphOpenBorder_8u_C4R, ippiMorphCloseBorder_8u_C4R, ippiMorphGradientBorder_8u_C4R}) {
+        C4Buffer separate(6, 5);
+        C4Buffer inPlace = src;
+        ASSERT_EQ(run(src.bytes.data(), src.step, separate.Data(), separate.step, {6, 5}, ippBorderRepl, state.get()),
+                  ippStsNoErr);
+        ASSERT_EQ(run(inPlace.Data(), src.step, inPlace.Data(), src.step, {6, 5}, ippBorderRepl, state.get()),
+                  ippStsNoErr);
+        EXPECT_EQ(inPlace.bytes, separate.bytes);
+    }
+}
+
+TEST(IppMorphAdv, Statuses) {
+    IppiMorphAdvState* state = nullptr;
+    const Ipp8u zeros[9] = {};
+    EXPECT_EQ(ippiMorphAdvInitAlloc_8u_C4R(nullptr, {2, 2}, kSquare, {3, 3}, {1, 1}), ippStsNullPtrErr);
+    EXPECT_EQ(ippiMorphAdvInitAlloc_8u_C4R(&state, {2, 2}, nullptr, {3, 3}, {1, 1}), ippStsNullPtrErr);
+    EXPECT_EQ(ippiMorphAdvInitAlloc_8u_C4R(&state, {0, 2}, kSquare, {3, 3}, {1, 1}), ippStsSizeErr);
+    EXPECT_EQ(ippiMorphAdvInitAlloc_8u_C4R(&state, {2, 2}, kSquare, {3, 0}, {1, 0}), ippStsSizeErr);
+    EXPECT_EQ(ippiMorphAdvInitAlloc_8u_C4R(&state, {2, 2}, kSquare, {3, 3}, {3, 1}), ippStsAnchorErr);
+    EXPECT_EQ(ippiMorphAdvInitAlloc_8u_C4R(&state, {2, 2}, zeros, {3, 3}, {1, 1}), ippStsZeroMaskValuesErr);
+    EXPECT_EQ(state, nullptr);
+    EXPECT_EQ(ippiMorphAdvFree(nullptr), ippStsNullPtrErr);
+
+    const State made = MakeState({2, 2});
+    C4Buffer b(3, 3);
+    const auto open = [&](int step, IppiSize roi, IppiBorderType border, IppiMorphAdvState* s) {
+        return ippiMorphOpenBorder_8u_C4R(b.Data(), step, b.Data(), step, roi, border, s);
+    };
+    EXPECT_EQ(open(b.step, {2, 2}, ippBorderRepl, nullptr), ippStsNullPtrErr);
+    EXPECT_EQ(open(b.step, {2, 0}, ippBorderRepl, made.get()), ippStsSizeErr);
+    EXPECT_EQ(open(b.step, {3, 2}, ippBorderRepl, made.get()), ippStsSizeErr);
+    EXPECT_EQ(open(b.step, {2, 3}, ippBorderRepl, made.get()), ippStsSizeErr);
+    EXPECT_EQ(open(7, {2, 2}, ippBorderRepl, made.get()), ippStsStepErr);
+    EXPECT_EQ(open(b.step, {2, 2}, ippBorderConst, made.get()), ippStsBadArgErr);
+    EXPECT_EQ(open(b.step, {2, 2}, ippBorderRepl, made.get()), ippStsNoErr);
+}
