@@ -187,14 +187,18 @@ int64_t RotateSpan(const RotateJob& job, const RowPlan& plan, int64_t dx, int64_
     return written;
 }
 
-bool IsFinite(double a, double b, double c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); }
+// Whether the angle and shifts can be used: an angle so large that its radians overflow has no
+// cosine, which would poison every sample position.
+bool IsUsable(double angle, double xShift, double yShift) {
+    return std::isfinite(angle * kPi / 180.0) && std::isfinite(xShift) && std::isfinite(yShift);
+}
 
 }  // namespace
 
 IppStatus ippiGetRotateBound(IppiRect srcRoi, double bound[2][2], double angle, double xShift, double yShift) {
     if (!bound) return ippStsNullPtrErr;
     if (kxipp::IsEmpty(srcRoi)) return ippStsSizeErr;
-    if (!IsFinite(angle, xShift, yShift)) return ippStsCoeffErr;
+    if (!IsUsable(angle, xShift, yShift)) return ippStsCoeffErr;
     const Rotation r = RotationOf(angle);
     const double xs[2] = {double(srcRoi.x), double(srcRoi.x) + srcRoi.width - 1};
     const double ys[2] = {double(srcRoi.y), double(srcRoi.y) + srcRoi.height - 1};
@@ -221,7 +225,7 @@ IppStatus ippiRotate_8u_C4R(const Ipp8u* pSrc, IppiSize srcSize, int srcStep, Ip
     if (srcStep <= 0 || dstStep <= 0) return ippStsStepErr;
     if (!IsRotateMode(interpolation)) return ippStsInterpolationErr;
     if (kxipp::BaseMode(interpolation) != IPPI_INTER_LINEAR) return ippStsNotSupportedModeErr;
-    if (!IsFinite(angle, xShift, yShift)) return ippStsCoeffErr;
+    if (!IsUsable(angle, xShift, yShift)) return ippStsCoeffErr;
 
     const int64_t x0 = std::max(srcRoi.x, 0);
     const int64_t y0 = std::max(srcRoi.y, 0);
