@@ -17,6 +17,6 @@ std::optional<WalkImages> CheckWalkImages(void* output, void* input) {
     return images;
 }
 
-void CopyBlock(const WalkImages& images, std::size_t bytes) { std::memcpy(images.output.bits, images.input.bits, bytes); }
+void CopyBlock(const WalkImages& images, std::size_t bytes) { std::memmove(images.output.bits, images.input.bits, bytes); }
 
 }  // namespace rastrelle

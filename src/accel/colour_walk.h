@@ -38,7 +38,8 @@ struct ByteTable {
     uint8_t operator()(int, uint8_t v) const { return entries[v]; }
 };
 
-// Copies the input's first bytes into the output (the caller has checked that they fit).
+// Copies the input's first bytes into the output (the caller has checked that they fit); the two
+// may be one image.
 void CopyBlock(const WalkImages& images, std::size_t bytes);
 
 }  // namespace rastrelle

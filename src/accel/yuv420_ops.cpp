@@ -1,0 +1,108 @@
+// Planar YCbCr 4:2:0 to and from 32-bit pixels. The planes run from the picture's top, so the
+// pixel side is handed over from its last stored row with the negated pitch.
+#include <rastrelle/accel_color.h>
+
+#include "accel/accel_images.h"
+#include "accel/status_log.h"
+
+#include <ipp_ycbcr420.h>
+
+#include <climits>
+#include <cstddef>
+
+using namespace rastrelle;
+
+namespace {
+
+constexpr int kBitCount = 32;
+constexpr int kChannels = kBitCount / 8;
+
+struct Planes {
+    const unsigned char* y;
+    int yStep;
+    const unsigned char* cb;
+    int cbStep;
+    const unsigned char* cr;
+    int crStep;
+
+    bool Usable() const { return y && cb && cr && yStep >= 0 && cbStep >= 0 && crStep >= 0; }
+};
+
+// The picture's top row of an image stored bottom-up (the block's start when it has no rows).
+uint8_t* TopRow(const Image32& image) {
+    return image.height > 0 ? image.bits + static_cast<std::ptrdiff_t>(image.height - 1) * image.pitch : image.bits;
+}
+
+int ToPlanes(const uint8_t* top, int step, const Planes& p, IppiSize size) {
+    Ipp8u* planes[3] = {const_cast<Ipp8u*>(p.y), const_cast<Ipp8u*>(p.cb), const_cast<Ipp8u*>(p.cr)};
+    int steps[3] = {p.yStep, p.cbStep, p.crStep};
+    if (const IppStatus status = ippiBGRToYCbCr420_8u_AC4P3R(top, step, planes, steps, size); status < 0) {
+        LogIppStatus(status);
+        return 0;
+    }
+    return 1;
+}
+
+// Writes every pixel of the image, alpha 255; logs a failure.
+bool FromPlanes(const Planes& p, const Image32& image) {
+    const Ipp8u* planes[3] = {p.y, p.cb, p.cr};
+    int steps[3] = {p.yStep, p.cbStep, p.crStep};
+    const IppStatus status =
+        ippiYCbCr420ToBGR_8u_P3C4R(planes, steps, TopRow(image), -image.pitch, image.Size(), 255);
+    if (status < 0) LogIppStatus(status);
+    return status >= 0;
+}
+
+// Bytes 0 to 2 of each of the image's pixels from the same pixel of the colours.
+void CopyColourBytes(const Image32& colours, const Image32& image) {
+    const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * kChannels;
+    for (std::size_t i = 0; i < bytes; i += kChannels) {
+        for (int k = 0; k < 3; ++k) image.bits[i + k] = colours.bits[i + k];
+    }
+}
+
+}  // namespace
+
+extern "C" int RGBToYUV420Ex(unsigned char* pY, int yStep, unsigned char* pU, int uStep, unsigned char* pV,
+                             int vStep, const BITMAPINFOHEADER* header, const unsigned char* bits) {
+    const Planes planes{pY, yStep, pU, uStep, pV, vStep};
+    if (!planes.Usable() || !header || !bits) return 0;
+    // Only 32-bit rows are read as 4-byte pixels; a bitmap without rows has no last row to start from.
+    const int width = header->biWidth, height = header->biHeight;
+    if (header->biBitCount != kBitCount || width < 1 || height < 1 || width > INT_MAX / kChannels) return 0;
+    const int rowBytes = width * kChannels;
+    const unsigned char* top = bits + static_cast<std::ptrdiff_t>(height - 1) * rowBytes;
+    return ToPlanes(top, -rowBytes, planes, {width, height});
+}
+
+extern "C" int RGBToYUV420(unsigned char* pY, int yStep, unsigned char* pU, int uStep, unsigned char* pV, int vStep,
+                           void* image) {
+    const Planes planes{pY, yStep, pU, uStep, pV, vStep};
+    const auto s = As32Bit(image);
+    if (!planes.Usable() || !s || !s->bits) return 0;
+    return ToPlanes(TopRow(*s), -s->pitch, planes, s->Size());
+}
+
+extern "C" int YUV420ToRGB(void* image, const unsigned char* pY, int yStep, const unsigned char* pU, int uStep,
+                           const unsigned char* pV, int vStep) {
+    const Planes planes{pY, yStep, pU, uStep, pV, vStep};
+    const auto d = As32Bit(image);
+    if (!planes.Usable() || !d || !d->bits) return 0;
+    return FromPlanes(planes, *d) ? 1 : 0;
+}
+
+extern "C" int YUV420ToARGB(void* image, const unsigned char* pY, int yStep, const unsigned char* pU, int uStep,
+                            const unsigned char* pV, int vStep) {
+    const Planes planes{pY, yStep, pU, uStep, pV, vStep};
+    const auto d = As32Bit(image);
+    if (!planes.Usable() || !d || !d->bits) return 0;
+    OwnedImage colours = NewImage32(d->width, d->height);
+    if (!colours) {
+        LogIppStatus(ippStsErr);
+        return 0;
+    }
+    const Image32 c = *As32Bit(colours.get());
+    if (!FromPlanes(planes, c)) return 0;
+    CopyColourBytes(c, *d);
+    return 1;
+}
