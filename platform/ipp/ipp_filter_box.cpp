@@ -36,7 +36,8 @@ void FilterRows(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize
         for (int i = 0; i < mask.width; ++i)
             for (int c = 0; c < Channels; ++c) window[c] += columns[i * Channels + c];
         for (int x = 0;; ++x) {
-            for (int c = 0; c < Channels; ++c) out[x * Channels + c] = static_cast<Ipp8u>(divide(window[c] + cells / 2));
+            for (int c = 0; c < Channels; ++c)
+                out[x * Channels + c] = static_cast<Ipp8u>(divide(window[c] + cells / 2));
             if (x + 1 == roi.width) break;
             const ColumnSum* leaving = columns + std::ptrdiff_t(x) * Channels;
             const ColumnSum* entering = leaving + std::ptrdiff_t(mask.width) * Channels;

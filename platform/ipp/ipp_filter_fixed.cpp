@@ -23,13 +23,15 @@ IppStatus RunSeparable3x3(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstSt
     const std::unique_ptr<int[]> sums(new (std::nothrow) int[bytes + 2 * kPixelBytes]);
     if (!sums) return ippStsMemAllocErr;
     int* const column = sums.get() + kPixelBytes;
-    const bool done = kxipp::ForEachRowWindow(pSrc, srcStep, pDst, dstStep, roi, kRing, [&](const Ipp8u* const* rows,
-                                                                                            Ipp8u* out) {
-        for (int i = -kPixelBytes; i < bytes + kPixelBytes; ++i) column[i] = columnSum(rows[0][i], rows[1][i], rows[2][i]);
-        for (int i = 0; i < bytes; ++i) {
-            out[i] = static_cast<Ipp8u>(finish(column[i - kPixelBytes], column[i], column[i + kPixelBytes], rows[1][i]));
-        }
-    });
+    const bool done =
+        kxipp::ForEachRowWindow(pSrc, srcStep, pDst, dstStep, roi, kRing, [&](const Ipp8u* const* rows, Ipp8u* out) {
+            for (int i = -kPixelBytes; i < bytes + kPixelBytes; ++i)
+                column[i] = columnSum(rows[0][i], rows[1][i], rows[2][i]);
+            for (int i = 0; i < bytes; ++i) {
+                out[i] =
+                    static_cast<Ipp8u>(finish(column[i - kPixelBytes], column[i], column[i + kPixelBytes], rows[1][i]));
+            }
+        });
     return done ? ippStsNoErr : ippStsMemAllocErr;
 }
 

@@ -44,7 +44,8 @@ IppStatus ippiFilterMedianHoriz_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pD
     return RunSmallMedian(pSrc, srcStep, pDst, dstStep, dstRoiSize, mask, ippMskSize3x1, {1, 0},
                           [](const Ipp8u* const* rows, Ipp8u* out, int bytes) {
                               const Ipp8u* r = rows[0];
-                              for (int i = 0; i < bytes; ++i) out[i] = Median3(r[i - kPixelBytes], r[i], r[i + kPixelBytes]);
+                              for (int i = 0; i < bytes; ++i)
+                                  out[i] = Median3(r[i - kPixelBytes], r[i], r[i + kPixelBytes]);
                           });
 }
 
@@ -55,7 +56,8 @@ IppStatus ippiFilterMedianCross_8u_AC4R(const Ipp8u* pSrc, int srcStep, Ipp8u* p
                               const Ipp8u *up = rows[0], *mid = rows[1], *down = rows[2];
                               for (int p = 0; p < bytes; p += kPixelBytes) {
                                   for (int i = p; i < p + 3; ++i) {
-                                      out[i] = Median5(up[i], mid[i - kPixelBytes], mid[i], mid[i + kPixelBytes], down[i]);
+                                      out[i] =
+                                          Median5(up[i], mid[i - kPixelBytes], mid[i], mid[i + kPixelBytes], down[i]);
                                   }
                               }
                           });

@@ -129,7 +129,8 @@ IppStatus ippiMorphAdvInitAlloc_8u_C4R(IppiMorphAdvState** ppState, IppiSize roi
     const IppStatus status = kxipp::CheckMask(maskSize, anchor, false);
     if (status != ippStsNoErr) return status;
 
-    std::unique_ptr<IppiMorphAdvState> state(new (std::nothrow) IppiMorphAdvState{roiSize, maskSize, anchor, {}, {}, {}});
+    std::unique_ptr<IppiMorphAdvState> state(new (std::nothrow)
+                                                 IppiMorphAdvState{roiSize, maskSize, anchor, {}, {}, {}});
     if (!state) return ippStsMemAllocErr;
     for (int j = 0; j < maskSize.height; ++j)
         for (int i = 0; i < maskSize.width; ++i)

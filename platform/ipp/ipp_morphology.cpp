@@ -31,15 +31,17 @@ IppStatus Morph3x3(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiS
     if (!scratch) return ippStsMemAllocErr;
     Ipp8u* const column = scratch.get() + kPixelBytes;
     Ipp8u* const result = column + bytes + 2 * kPixelBytes;
-    const bool done = kxipp::ForEachRowWindow(src, srcStep, dst, dstStep, roi, {1, 1}, [&](const Ipp8u* const* rows,
-                                                                                        Ipp8u* out) {
-        for (int i = -kPixelBytes; i < bytes + kPixelBytes; ++i) column[i] = pick(pick(rows[0][i], rows[1][i]), rows[2][i]);
-        Ipp8u* target = written == Bytes::All ? out : result;
-        for (int i = 0; i < bytes; ++i) target[i] = pick(pick(column[i - kPixelBytes], column[i]), column[i + kPixelBytes]);
-        if (written == Bytes::Colour) {
-            for (int p = 0; p < bytes; p += kPixelBytes) std::copy_n(result + p, 3, out + p);
-        }
-    });
+    const bool done =
+        kxipp::ForEachRowWindow(src, srcStep, dst, dstStep, roi, {1, 1}, [&](const Ipp8u* const* rows, Ipp8u* out) {
+            for (int i = -kPixelBytes; i < bytes + kPixelBytes; ++i)
+                column[i] = pick(pick(rows[0][i], rows[1][i]), rows[2][i]);
+            Ipp8u* target = written == Bytes::All ? out : result;
+            for (int i = 0; i < bytes; ++i)
+                target[i] = pick(pick(column[i - kPixelBytes], column[i]), column[i + kPixelBytes]);
+            if (written == Bytes::Colour) {
+                for (int p = 0; p < bytes; p += kPixelBytes) std::copy_n(result + p, 3, out + p);
+            }
+        });
     return done ? ippStsNoErr : ippStsMemAllocErr;
 }
 

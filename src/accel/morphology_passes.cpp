@@ -49,9 +49,8 @@ extern "C" int ErodeImage(void* d, void* s, int nPasses) {
     if (!t) return 0;
     const Image32 temp = *As32Bit(t.get());
     if (!CopyRegion(src, temp.bits, temp.pitch)) return 0;
-    return AlternatePasses(d, t.get(), nPasses, src.Size(), [](void* to, void* from, int) {
-        return ErodeImageOne(to, from) == 1;
-    });
+    return AlternatePasses(d, t.get(), nPasses, src.Size(),
+                           [](void* to, void* from, int) { return ErodeImageOne(to, from) == 1; });
 }
 
 extern "C" int DilateImage(void* d, void* s, int nPasses) {

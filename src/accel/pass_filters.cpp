@@ -48,23 +48,24 @@ int RunPasses(void* destination, void* source, int passes, const PassFilter& fil
     return status < 0 ? LogFailure(status) : 1;
 }
 
-constexpr PassFilter kSharpen{1, 1, [](Ipp8u* p, int step, IppiSize size) {
-                                  return ippiFilterSharpen_8u_C4R(p, step, p, step, size);
-                              },
-                              false};
-constexpr PassFilter kGauss{1, 1, [](Ipp8u* p, int step, IppiSize size) {
-                                return ippiFilterGauss_8u_C4R(p, step, p, step, size, ippMskSize3x3);
-                            },
-                            false};
-constexpr PassFilter kMedianCross{1, 1, [](Ipp8u* p, int step, IppiSize size) {
+constexpr PassFilter kSharpen{
+    1, 1, [](Ipp8u* p, int step, IppiSize size) { return ippiFilterSharpen_8u_C4R(p, step, p, step, size); }, false};
+constexpr PassFilter kGauss{
+    1, 1,
+    [](Ipp8u* p, int step, IppiSize size) { return ippiFilterGauss_8u_C4R(p, step, p, step, size, ippMskSize3x3); },
+    false};
+constexpr PassFilter kMedianCross{1, 1,
+                                  [](Ipp8u* p, int step, IppiSize size) {
                                       return ippiFilterMedianCross_8u_AC4R(p, step, p, step, size, ippMskSize3x3);
                                   },
                                   true};
-constexpr PassFilter kMedianVert{0, 1, [](Ipp8u* p, int step, IppiSize size) {
+constexpr PassFilter kMedianVert{0, 1,
+                                 [](Ipp8u* p, int step, IppiSize size) {
                                      return ippiFilterMedianVert_8u_C4R(p, step, p, step, size, ippMskSize1x3);
                                  },
                                  false};
-constexpr PassFilter kMedianHorz{1, 0, [](Ipp8u* p, int step, IppiSize size) {
+constexpr PassFilter kMedianHorz{1, 0,
+                                 [](Ipp8u* p, int step, IppiSize size) {
                                      return ippiFilterMedianHoriz_8u_C4R(p, step, p, step, size, ippMskSize3x1);
                                  },
                                  false};

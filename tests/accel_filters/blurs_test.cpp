@@ -17,7 +17,7 @@ TEST(BlurImageEx, BlurWithSourcesOriginAtTheDestinationsOrigin) {
     ASSERT_EQ(BlurImageEx(d.get(), s.get(), 2), 1);
     ASSERT_EQ(DIGetWidth(d.get()), 14);
     ASSERT_EQ(DIGetHeight(d.get()), 14);
-    EXPECT_EQ(StoredPixel(d.get(), 0, 0), Grey4(90));   // 9 of 25 cells inside S
+    EXPECT_EQ(StoredPixel(d.get(), 0, 0), Grey4(90));  // 9 of 25 cells inside S
     EXPECT_EQ(StoredPixel(d.get(), 5, 5), kFull);
     EXPECT_EQ(StoredPixel(d.get(), 11, 5), Grey4(50));  // only S's column 9 is in reach
     for (int i = 0; i < 14; ++i)

@@ -12,7 +12,8 @@ constexpr uint32_t Grey4(uint32_t v) { return v * 0x01010101u; }
 // A w x 1 image whose pixels hold the values in all four bytes.
 inline rastrelle::OwnedImage RowImage(const std::vector<uint32_t>& values) {
     rastrelle::OwnedImage image = MakeImage(static_cast<int>(values.size()), 1);
-    for (std::size_t x = 0; x < values.size(); ++x) SetStoredPixel(image.get(), static_cast<int>(x), 0, Grey4(values[x]));
+    for (std::size_t x = 0; x < values.size(); ++x)
+        SetStoredPixel(image.get(), static_cast<int>(x), 0, Grey4(values[x]));
     return image;
 }
 

@@ -52,7 +52,8 @@ TEST(PassFilters, NoPassesCopyTheSource) {
         const uint32_t outside = f == FilterMediaCross ? 0xFF000000u : kMarker;
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 5; ++x)
-                EXPECT_EQ(StoredPixel(d.get(), x, y), x < 4 && y < 3 ? StoredPixel(s.get(), x, y) : outside) << x << "," << y;
+                EXPECT_EQ(StoredPixel(d.get(), x, y), x < 4 && y < 3 ? StoredPixel(s.get(), x, y) : outside)
+                    << x << "," << y;
     }
 }
 

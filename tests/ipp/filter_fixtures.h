@@ -8,7 +8,9 @@
 #include <vector>
 
 // A value in 0..255 that varies irregularly with the position and channel.
-inline Ipp8u Scrambled(int x, int y, int c) { return static_cast<Ipp8u>((x * 37 + y * 101 + c * 59 + x * y * 13) % 256); }
+inline Ipp8u Scrambled(int x, int y, int c) {
+    return static_cast<Ipp8u>((x * 37 + y * 101 + c * 59 + x * y * 13) % 256);
+}
 
 inline C4Buffer ScrambledBuffer(int w, int h) {
     C4Buffer b(w, h);

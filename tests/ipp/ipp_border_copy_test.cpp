@@ -31,12 +31,11 @@ TEST(IppCopyReplicateBorder, EdgePixelsFillTheBorder) {
 TEST(IppCopyConstBorder, TheValueFillsTheBorder) {
     C4Buffer src = Source();
     C4Buffer dst(4, 4, Grey(99));
-    ASSERT_EQ(ippiCopyConstBorder_8u_C4R(src.Data(), src.step, src.Size(), dst.Data(), dst.step, dst.Size(), 1, 1, kValue),
-              ippStsNoErr);
-    const Pixel expected[4][4] = {{kV, kV, kV, kV},
-                                  {kV, Grey(0), Grey(1), kV},
-                                  {kV, Grey(10), Grey(11), kV},
-                                  {kV, kV, kV, kV}};
+    ASSERT_EQ(
+        ippiCopyConstBorder_8u_C4R(src.Data(), src.step, src.Size(), dst.Data(), dst.step, dst.Size(), 1, 1, kValue),
+        ippStsNoErr);
+    const Pixel expected[4][4] = {
+        {kV, kV, kV, kV}, {kV, Grey(0), Grey(1), kV}, {kV, Grey(10), Grey(11), kV}, {kV, kV, kV, kV}};
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(dst.At(x, y), expected[y][x]) << x << "," << y;
 }
@@ -68,11 +67,12 @@ TEST(IppBorderCopies, Statuses) {
         {src.Data(), src.step, {2, 2}, dst.Data(), dst.step, {4, 4}, 2, 2, ippStsNoErr},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ippiCopyReplicateBorder_8u_C4R(c.src, c.srcStep, c.srcSize, c.dst, c.dstStep, c.dstSize, c.top, c.left),
-                  c.expected);
-        EXPECT_EQ(ippiCopyConstBorder_8u_C4R(c.src, c.srcStep, c.srcSize, c.dst, c.dstStep, c.dstSize, c.top, c.left,
-                                             kValue),
-                  c.expected);
+        EXPECT_EQ(
+            ippiCopyReplicateBorder_8u_C4R(c.src, c.srcStep, c.srcSize, c.dst, c.dstStep, c.dstSize, c.top, c.left),
+            c.expected);
+        EXPECT_EQ(
+            ippiCopyConstBorder_8u_C4R(c.src, c.srcStep, c.srcSize, c.dst, c.dstStep, c.dstSize, c.top, c.left, kValue),
+            c.expected);
     }
     EXPECT_EQ(ippiCopyConstBorder_8u_C4R(src.Data(), src.step, {2, 2}, dst.Data(), dst.step, {4, 4}, 1, 1, nullptr),
               ippStsNullPtrErr);

@@ -29,14 +29,14 @@ TEST(IppFilterSharpen, KernelRoundingAndSaturation) {
     EXPECT_EQ(FilterCentre(255, 0, false), Grey(255));   // 510 saturates
     EXPECT_EQ(FilterCentre(0, 255, false), Grey(0));     // -255 saturates
     EXPECT_EQ(FilterCentre(1, 0, false), Grey(2));
-    EXPECT_EQ(FilterCentre(0, 0, false, 3), Grey(0));   // -3 / 8 rounds to 0
-    EXPECT_EQ(FilterCentre(10, 10, false), Grey(10));   // a flat area is unchanged
+    EXPECT_EQ(FilterCentre(0, 0, false, 3), Grey(0));  // -3 / 8 rounds to 0
+    EXPECT_EQ(FilterCentre(10, 10, false), Grey(10));  // a flat area is unchanged
 }
 
 TEST(IppFilterGauss, KernelAndRoundingHalfUp) {
-    EXPECT_EQ(FilterCentre(100, 0, true), Grey(25));      // 4 / 16
-    EXPECT_EQ(FilterCentre(0, 0, true, 100), Grey(6));    // 100 / 16 = 6.25
-    EXPECT_EQ(FilterCentre(0, 0, true, 200), Grey(13));   // 12.5 rounds up
+    EXPECT_EQ(FilterCentre(100, 0, true), Grey(25));     // 4 / 16
+    EXPECT_EQ(FilterCentre(0, 0, true, 100), Grey(6));   // 100 / 16 = 6.25
+    EXPECT_EQ(FilterCentre(0, 0, true, 200), Grey(13));  // 12.5 rounds up
     EXPECT_EQ(FilterCentre(200, 200, true), Grey(200));
 }
 
@@ -53,7 +53,8 @@ TEST(IppFixedFilters, InPlaceGivesTheOutOfPlaceResult) {
         ASSERT_EQ(run(src.Data() + src.step + 4, src.step, separate.Data(), separate.step), ippStsNoErr);
         ASSERT_EQ(run(inner, inPlace.step, inner, inPlace.step), ippStsNoErr);
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 5; ++x) EXPECT_EQ(inPlace.At(x + 1, y + 1), separate.At(x, y)) << gauss << x << "," << y;
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(inPlace.At(x + 1, y + 1), separate.At(x, y)) << gauss << x << "," << y;
         EXPECT_EQ(inPlace.At(0, 0), src.At(0, 0));
         EXPECT_EQ(inPlace.At(6, 5), src.At(6, 5));
     }

@@ -8,7 +8,8 @@
 
 TEST(IppFilterMedian, MatchesTheDefinitionOnAllFourChannels) {
     const C4Buffer src = ScrambledBuffer(19, 16);
-    for (const auto& [mask, anchor] : {std::pair<IppiSize, IppiPoint>{{5, 7}, {2, 3}}, {{3, 3}, {0, 2}}, {{1, 1}, {0, 0}}}) {
+    for (const auto& [mask, anchor] :
+         {std::pair<IppiSize, IppiPoint>{{5, 7}, {2, 3}}, {{3, 3}, {0, 2}}, {{1, 1}, {0, 0}}}) {
         C4Buffer dst(12, 9);
         ASSERT_EQ(ippiFilterMedian_8u_C4R(src.bytes.data() + 3 * src.step + 12, src.step, dst.Data(), dst.step,
                                           dst.Size(), mask, anchor),
@@ -63,7 +64,8 @@ TEST(IppSmallMedians, ThreePixelsAndTheCross) {
     ASSERT_EQ(ippiFilterMedianHoriz_8u_C4R(centre, src.step, dst.Data(), dst.step, {1, 1}, ippMskSize3x1), ippStsNoErr);
     EXPECT_EQ(dst.At(0, 0), (Pixel{30, 30, 30, 200}));  // of 30, 50, 20
     dst.Set(0, 0, {1, 2, 3, 4});
-    ASSERT_EQ(ippiFilterMedianCross_8u_AC4R(centre, src.step, dst.Data(), dst.step, {1, 1}, ippMskSize3x3), ippStsNoErr);
+    ASSERT_EQ(ippiFilterMedianCross_8u_AC4R(centre, src.step, dst.Data(), dst.step, {1, 1}, ippMskSize3x3),
+              ippStsNoErr);
     EXPECT_EQ(dst.At(0, 0), (Pixel{30, 30, 30, 4}));  // of 10, 30, 50, 20, 40; alpha not written
 }
 
@@ -80,8 +82,9 @@ TEST(IppSmallMedians, InPlaceGivesTheOutOfPlaceResult) {
         C4Buffer separate = src;
         C4Buffer inPlace = src;
         const int offset = src.step + 4;
-        ASSERT_EQ(f.filter(src.bytes.data() + offset, src.step, separate.Data() + offset, separate.step, {6, 5}, f.mask),
-                  ippStsNoErr);
+        ASSERT_EQ(
+            f.filter(src.bytes.data() + offset, src.step, separate.Data() + offset, separate.step, {6, 5}, f.mask),
+            ippStsNoErr);
         ASSERT_EQ(f.filter(inPlace.Data() + offset, src.step, inPlace.Data() + offset, src.step, {6, 5}, f.mask),
                   ippStsNoErr);
         EXPECT_EQ(inPlace.bytes, separate.bytes) << f.mask;

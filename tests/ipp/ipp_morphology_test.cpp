@@ -27,7 +27,8 @@ TEST(IppErodeDilate3x3, TheNeighbourhoodExtremeOverTheInnerRegion) {
                                                     {ippiDilate3x3_8u_AC4R, 250, true}}) {
         C4Buffer src = OnePixel(value);
         C4Buffer dst(4, 4, {1, 2, 3, 4});
-        ASSERT_EQ(filter(src.Data() + src.step + 4, src.step, dst.Data() + dst.step + 4, dst.step, {2, 2}), ippStsNoErr);
+        ASSERT_EQ(filter(src.Data() + src.step + 4, src.step, dst.Data() + dst.step + 4, dst.step, {2, 2}),
+                  ippStsNoErr);
         // Every inner pixel meets (1, 1); for alpha erosion takes its 50, dilation the 200 around it.
         const Ipp8u alpha = colourOnly ? 4 : value == 10 ? 50 : 200;
         for (int y = 1; y < 3; ++y)
