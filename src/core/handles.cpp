@@ -3,15 +3,16 @@
 #include <rastrelle/dib_image.h>
 
 #include "core/dib_geometry.h"
+#include "core/handle_image.h"
 #include "core/image_count.h"
 
 #include <atomic>
 
+using rastrelle::AsImage;
+
 namespace {
 
 std::atomic<int> g_ImageCount{0};
-
-DibImage* AsImage(void* handle) { return static_cast<DibImage*>(handle); }
 
 // The header of a handle's image, or null for a null handle or an empty image.
 const BITMAPINFOHEADER* InfoOf(void* handle) { return handle ? AsImage(handle)->m_pInfo : nullptr; }
