@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace pcltest {
 
@@ -37,6 +38,16 @@ inline std::unique_ptr<FCObjImage> PatternImage(int width, int height, int bitCo
     auto image = MakeImage(width, height, bitCount);
     std::memset(image->m_pBits, 0x5a, image->m_pInfo->biSizeImage);
     return image;
+}
+
+using Rows = std::vector<std::vector<Bgra>>;
+
+// The pixels of an image of 8 bits or more, rows from the top.
+inline Rows RowsOf(const DibImage& image) {
+    Rows rows(rastrelle::ImageHeight(image));
+    for (int y = 0; y < rastrelle::ImageHeight(image); ++y)
+        for (int x = 0; x < rastrelle::ImageWidth(image); ++x) rows[y].push_back(PixelOf(image, x, y));
+    return rows;
 }
 
 }  // namespace pcltest

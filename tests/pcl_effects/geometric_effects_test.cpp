@@ -1,11 +1,11 @@
 #include <rastrelle/pcl_geometric_effects.h>
 
 #include "effect_images.h"
+#include "effect_makers.h"
 #include "pcl/test_images.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,26 +13,11 @@ using namespace pcltest;
 
 namespace {
 
-using Maker = std::function<std::unique_ptr<FCSinglePixelProcessBase>()>;
-
-template <typename Effect, typename... Args>
-Maker Make(Args... args) {
-    return [=] { return std::make_unique<Effect>(args...); };
-}
-
-// The source position (blue = x, green = y) that each pixel of a coded image now holds.
-std::vector<std::vector<Bgra>> Picture(const DibImage& image) {
-    std::vector<std::vector<Bgra>> rows(rastrelle::ImageHeight(image));
-    for (int y = 0; y < rastrelle::ImageHeight(image); ++y)
-        for (int x = 0; x < rastrelle::ImageWidth(image); ++x) rows[y].push_back(PixelOf(image, x, y));
-    return rows;
-}
-
 struct MoveCase {
     const char* name;
     Maker make;
     int width, height, bitCount;
-    std::vector<std::vector<Bgra>> expected;  // rows from the top
+    Rows expected;  // rows from the top
 };
 
 class PixelMove : public ::testing::TestWithParam<MoveCase> {};
@@ -42,7 +27,7 @@ TEST_P(PixelMove, MovesWholePixelsAsHandComputed) {
     auto image = CodedImage(c.width, c.height, c.bitCount);
     auto effect = c.make();
     SinglePixelProcessProc(image.get(), *effect, nullptr);
-    EXPECT_EQ(Picture(*image), c.expected);
+    EXPECT_EQ(RowsOf(*image), c.expected);
 }
 
 const Bgra A = CodedAt(32, 0, 0), B = CodedAt(32, 1, 0), C = CodedAt(32, 2, 0);
@@ -96,14 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QuarterTurn, FourTurnsOrATurnEachWayRestoreTheImage) {
     auto image = CodedImage(5, 3, 32);
-    const auto original = Picture(*image);
+    const auto original = RowsOf(*image);
     FCPixelRotate90 clockwise;
     FCPixelRotate270 anticlockwise;
     SinglePixelProcessProc(image.get(), clockwise, nullptr);
     SinglePixelProcessProc(image.get(), anticlockwise, nullptr);
-    EXPECT_EQ(Picture(*image), original);
+    EXPECT_EQ(RowsOf(*image), original);
     for (int i = 0; i < 4; ++i) SinglePixelProcessProc(image.get(), clockwise, nullptr);
-    EXPECT_EQ(Picture(*image), original);
+    EXPECT_EQ(RowsOf(*image), original);
 }
 
 TEST(QuarterTurn, KeepsTheColourTableOfIndexedImages) {
@@ -131,7 +116,7 @@ TEST(QuarterTurn, TurnsTheWholeImageWhateverTheRectangle) {
     const tagRECT corner{2, 1, 3, 2};
     turn.SetProcessRect(&corner);
     SinglePixelProcessProc(image.get(), turn, nullptr);
-    EXPECT_EQ(Picture(*image), (std::vector<std::vector<Bgra>>{{D, A}, {E, B}, {F, C}}));
+    EXPECT_EQ(RowsOf(*image), (Rows{{D, A}, {E, B}, {F, C}}));
 }
 
 // Pixels of the rectangle's left half exchange with their mirror positions outside it; those
@@ -143,22 +128,22 @@ TEST(Mirror, ActsFromTheLeftHalfOfTheWholeImage) {
     flip.SetProcessRect(&first);
     SinglePixelProcessProc(image.get(), flip, nullptr);
     const Bgra X3 = CodedAt(32, 3, 0), X1 = CodedAt(32, 1, 0), X2 = CodedAt(32, 2, 0), X0 = CodedAt(32, 0, 0);
-    EXPECT_EQ(Picture(*image), (std::vector<std::vector<Bgra>>{{X3, X1, X2, X0}}));
+    EXPECT_EQ(RowsOf(*image), (Rows{{X3, X1, X2, X0}}));
 
     const tagRECT rightHalf{2, 0, 4, 1};
     flip.SetProcessRect(&rightHalf);
     SinglePixelProcessProc(image.get(), flip, nullptr);
-    EXPECT_EQ(Picture(*image), (std::vector<std::vector<Bgra>>{{X3, X1, X2, X0}}));
+    EXPECT_EQ(RowsOf(*image), (Rows{{X3, X1, X2, X0}}));
 }
 
 TEST(Mirror, TwiceRestoresTheImage) {
     auto image = CodedImage(5, 3, 24);
-    const auto original = Picture(*image);
+    const auto original = RowsOf(*image);
     FCPixelFlipHorz flip;
     SinglePixelProcessProc(image.get(), flip, nullptr);
-    EXPECT_NE(Picture(*image), original);
+    EXPECT_NE(RowsOf(*image), original);
     SinglePixelProcessProc(image.get(), flip, nullptr);
-    EXPECT_EQ(Picture(*image), original);
+    EXPECT_EQ(RowsOf(*image), original);
 }
 
 // Half width 10: column x reads round(10 - asin((10 - x) / 10) x 10), within 0..19.
