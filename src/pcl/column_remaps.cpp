@@ -41,6 +41,7 @@ void FCPixelRibbon::OnEnterProcess(FCObjImage* img, tagRECT& rect) {
     const int amp = Amplitude(m_nSwing, ImageHeight(*img));
     ZeroTopRows(*backup, amp);
     m_ColumnShift.clear();
+    m_ColumnShift.reserve(width);
     const double w = (m_nFrequency * kPi / width) / 10.0;
     for (int x = 0; x < width; ++x) m_ColumnShift.push_back(RoundHalfAway((std::cos(x * w) + 1.0) * amp * 0.5));
 }
@@ -67,9 +68,9 @@ void FCPixelCylinder::OnEnterProcess(FCObjImage* img, tagRECT& rect) {
     const double h = width * 0.5;
     const double bh = ImageWidth(*backup) * 0.5;
     m_SourceColumn.clear();
-    for (int x = 0; x < width; ++x) {
+    m_SourceColumn.reserve(width);
+    for (int x = 0; x < width; ++x)
         m_SourceColumn.push_back(LimitUpperFirst(RoundHalfAway(bh - std::asin((h - x) / h) * h), 0, last));
-    }
 }
 
 void FCPixelCylinder::ProcessPixel(FCObjImage* img, int x, int y, unsigned char* pixel) {

@@ -2,6 +2,7 @@
 
 #include <rastrelle/pcl_neighbourhood_effects.h>
 
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "pcl/take_blocks_back.h"
 
@@ -38,7 +39,7 @@ bool rastrelle::MakeGreyImage(const DibImage& source, DibImage& grey) {
 // cannot take them gets its blocks back.
 int ConvertGrayImage2(void* image) {
     if (!image) return 0;
-    auto& target = *static_cast<DibImage*>(image);
+    DibImage& target = *AsImage(image);
     if (!HasColourPixels(target)) return 0;
     DibImage copy;
     if (!copy.CopyFrom(target)) return 0;

@@ -21,8 +21,9 @@ inline constexpr uint8_t kOutside = 0;
 // A size from 64-bit arithmetic that an image can have, or -1.
 int ImageSide(int64_t side) { return side >= 0 && side <= INT_MAX ? static_cast<int>(side) : -1; }
 
-// The image becomes an 8-bit mask of width x height, all of which is processed; a size that
-// no image can have, or an image that cannot take it, ends the run with the image untouched.
+// The image becomes an 8-bit mask of width x height, all of which is processed. A size that
+// no image can have ends the run with the image untouched; so does an image that cannot take
+// the size, as its Create left it.
 void BecomeMask(FCObjImage* img, int width, int height, tagRECT& rect) {
     if (width < 0 || height < 0 || !RecreateImage(*img, width, height, kMaskBitCount, nullptr)) return SkipRun(rect);
     rect = tagRECT{0, 0, width, height};

@@ -18,6 +18,8 @@ inline constexpr int kMinBlock = 3;
 // The shift is drawn modulo the largest shift + 1, which must stay a positive int.
 inline constexpr int kLargestMaxShift = INT_MAX - 1;
 
+int BlockSide(int side) { return side > kMinBlock ? side : kMinBlock; }
+
 // 0..last; 64 bits, since an offset may be near INT_MAX.
 int Limit(int64_t v, int last) { return static_cast<int>(LimitUpperFirst<int64_t>(v, 0, last)); }
 
@@ -48,9 +50,7 @@ void ShiftLeft(uint8_t* row, int width, int s, int bytes) {
 
 }  // namespace
 
-FCPixelSplash::FCPixelSplash(int nBlock) : m_nHalf(0), m_nBlock(nBlock > kMinBlock ? nBlock : kMinBlock) {
-    m_nHalf = m_nBlock / 2;
-}
+FCPixelSplash::FCPixelSplash(int nBlock) : m_nHalf(BlockSide(nBlock) / 2), m_nBlock(BlockSide(nBlock)) {}
 
 FCPixelSplash::~FCPixelSplash() = default;
 
