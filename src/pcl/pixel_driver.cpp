@@ -1,6 +1,7 @@
 #include <rastrelle/pcl_image.h>
 
 #include "pcl/image_view.h"
+#include "pcl/row_progress.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,13 +17,6 @@ tagRECT ClipToImage(const tagRECT& rect, const DibImage& image) {
 
 bool IsEmpty(const tagRECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
-// Percent of the image height reached at row y, as the image is now; none for an image
-// without rows.
-void ReportRow(ImageProgress* progress, const DibImage& image, int y) {
-    const int height = ImageHeight(image);
-    if (progress && height > 0) progress->SetProgress(static_cast<int>(int64_t{y} * 100 / height));
-}
-
 void ProcessRows(FCSinglePixelProcessBase& proc, DibImage& image, const tagRECT& rect, ImageProgress* progress) {
     FCObjImage* target = AsObjImage(&image);
     const int step = ImageBitCount(image) / 8;
@@ -31,7 +25,8 @@ void ProcessRows(FCSinglePixelProcessBase& proc, DibImage& image, const tagRECT&
             uint8_t* pixel = PixelAddress(image, rect.left, y);
             for (int x = rect.left; x < rect.right; ++x, pixel += step) proc.ProcessPixel(target, x, y, pixel);
         }
-        ReportRow(progress, image, y);
+        // The height as the image is now: an effect may have re-created it.
+        ReportRowDone(progress, y, ImageHeight(image));
     }
 }
 

@@ -1,0 +1,157 @@
+#include <rastrelle/pcl_blur.h>
+
+#include "core/float_to_int.h"
+#include "core/pixel_access.h"
+#include "pcl/pixel_channels.h"
+#include "pcl/row_progress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+using namespace rastrelle;
+
+namespace {
+
+inline constexpr int kTaps = 5;
+inline constexpr int kOrder = kTaps - 1;
+inline constexpr double kSqrtTwoPi = 2.5066282746310002;
+// The level, relative to the peak, at which the Gaussian reaches the blur's radius: 1 / 255.
+inline constexpr double kEdgeLevel = 0.00392156862745098;
+inline constexpr int kMinReach = 2;
+inline constexpr double kByteMax = 255.0;
+
+struct Coefficients {
+    double np[kTaps], nm[kTaps], dp[kTaps], dm[kTaps], ep[kTaps], em[kTaps];
+};
+
+double Sum(const double* values) {
+    double total = 0;
+    for (int i = 0; i < kTaps; ++i) total += values[i];
+    return total;
+}
+
+// The deviation at which the Gaussian falls to kEdgeLevel at reach pixels.
+double SigmaFor(int radius) {
+    const double reach = std::max(int64_t{radius} + 1, int64_t{kMinReach});
+    return std::sqrt(-(reach * reach) / (2 * std::log(kEdgeLevel)));
+}
+
+// One channel of a row: the causal pass left to right, the anti-causal pass right to left,
+// each taking the row as continuing with its end sample; then their sum, limited to a byte.
+class RowFilter {
+public:
+    RowFilter(const Coefficients& k, int width) : k_(k), width_(width), forward_(width), backward_(width) {}
+
+    void Run(const uint8_t* src, uint8_t* dst, int step) {
+        std::fill(forward_.begin(), forward_.end(), 0.0);
+        std::fill(backward_.begin(), backward_.end(), 0.0);
+        Forward(src, step);
+        Backward(src, step);
+        for (int x = 0; x < width_; ++x) {
+            double v = forward_[x] + backward_[x];
+            if (v > kByteMax) v = kByteMax;
+            dst[x * step] = v > 0 ? static_cast<uint8_t>(TruncToInt(v)) : 0;
+        }
+    }
+
+private:
+    void Forward(const uint8_t* src, int step) {
+        const double first = src[0];
+        for (int x = 0; x < width_; ++x) {
+            const int taps = std::min(x, kOrder);
+            double sum = 0;
+            for (int i = 0; i <= taps; ++i) sum += k_.np[i] * src[(x - i) * step] - k_.dp[i] * forward_[x - i];
+            for (int i = taps + 1; i < kTaps; ++i) sum += (k_.np[i] - k_.ep[i]) * first;
+            forward_[x] = sum;
+        }
+    }
+
+    void Backward(const uint8_t* src, int step) {
+        const double last = src[(width_ - 1) * step];
+        for (int x = width_ - 1; x >= 0; --x) {
+            const int taps = std::min(width_ - 1 - x, kOrder);
+            double sum = 0;
+            for (int i = 0; i <= taps; ++i) sum += k_.nm[i] * src[(x + i) * step] - k_.dm[i] * backward_[x + i];
+            for (int i = taps + 1; i < kTaps; ++i) sum += (k_.nm[i] - k_.em[i]) * last;
+            backward_[x] = sum;
+        }
+    }
+
+    const Coefficients& k_;
+    const int width_;
+    // Zeroed before each run, so entry x is 0 while its own sum is formed.
+    std::vector<double> forward_;
+    std::vector<double> backward_;
+};
+
+bool SameColourGeometry(const DibImage& a, const DibImage& b) {
+    const int bits = ImageBitCount(a);
+    return a.m_pBits && b.m_pBits && (bits == 24 || bits == 32) && bits == ImageBitCount(b) &&
+           ImageWidth(a) == ImageWidth(b) && ImageHeight(a) == ImageHeight(b);
+}
+
+}  // namespace
+
+void find_constants(double* n_p, double* n_m, double* d_p, double* d_m, double* e_p, double* e_m, double sigma) {
+    const double div = sigma * kSqrtTwoPi;
+    const double a0 = 1.6803 / div;
+    const double a1 = 3.735 / div;
+    const double c0 = -0.6803 / div;
+    const double c1 = -0.2598 / div;
+
+    const double p = -1.783 / sigma;
+    const double q = -1.723 / sigma;
+    const double ep = std::exp(p);
+    const double eq = std::exp(q);
+    const double cu = std::cos(0.6318 / sigma);
+    const double su = std::sin(0.6318 / sigma);
+    const double cv = std::cos(1.997 / sigma);
+    const double sv = std::sin(1.997 / sigma);
+    const double eq2 = std::exp(2 * q);
+    const double ep2 = std::exp(2 * p);
+    const double epeq = std::exp(p + q);
+    const double eqep2 = std::exp(q + 2 * p);
+    const double epeq2 = std::exp(p + 2 * q);
+    const double ep2eq2 = std::exp(2 * p + 2 * q);
+
+    n_p[0] = a0 + c0;
+    n_p[1] = ep * (a1 * su - (2 * c0 + a0) * cu) + eq * (c1 * sv - (2 * a0 + c0) * cv);
+    n_p[2] = 2 * epeq * ((a0 + c0) * cv * cu - a1 * cv * su - c1 * cu * sv) + c0 * ep2 + a0 * eq2;
+    n_p[3] = eqep2 * (c1 * sv - c0 * cv) + epeq2 * (a1 * su - a0 * cu);
+    n_p[4] = 0;
+
+    d_p[0] = 0;
+    d_p[1] = -2 * ep * cu - 2 * eq * cv;
+    d_p[2] = 4 * cv * cu * epeq + eq2 + ep2;
+    d_p[3] = -2 * cv * eqep2 - 2 * cu * epeq2;
+    d_p[4] = ep2eq2;
+
+    n_m[0] = 0;
+    for (int i = 0; i < kTaps; ++i) d_m[i] = d_p[i];
+    for (int i = 1; i < kTaps; ++i) n_m[i] = n_p[i] - d_p[i] * n_p[0];
+
+    const double sumNp = Sum(n_p);
+    const double sumNm = Sum(n_m);
+    const double sumD = Sum(d_p);
+    for (int i = 0; i < kTaps; ++i) {
+        e_p[i] = d_p[i] * sumNp / (1 + sumD);
+        e_m[i] = d_m[i] * sumNm / (1 + sumD);
+    }
+}
+
+void GaussIIRBlurImage(FCObjImage& dst, FCObjImage& src, int radius, ImageProgress* progress) {
+    if (!SameColourGeometry(dst, src)) return;
+    Coefficients k;
+    find_constants(k.np, k.nm, k.dp, k.dm, k.ep, k.em, SigmaFor(radius));
+    const int width = ImageWidth(dst);
+    const int height = ImageHeight(dst);
+    const int step = ImageBitCount(dst) / 8;
+    if (width <= 0) return;
+    RowFilter filter(k, width);
+    for (int y = 0; y < height; ++y) {
+        for (int c = 0; c < kChannelsOfColour; ++c) filter.Run(RowFromTop(src, y) + c, RowFromTop(dst, y) + c, step);
+        ReportRowDone(progress, y, height);
+    }
+}

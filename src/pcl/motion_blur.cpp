@@ -1,0 +1,73 @@
+#include <rastrelle/pcl_blur.h>
+
+#include "core/pixel_access.h"
+#include "pcl/pixel_channels.h"
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace rastrelle;
+
+namespace {
+
+inline constexpr int kMinLength = 2;
+inline constexpr int kMinWidth = 3;
+inline constexpr int kLeftwards = 1;
+inline constexpr int kMaxChannels = 4;
+
+// The pixels of one row in the order of the walk.
+class RowWalk {
+public:
+    RowWalk(uint8_t* row, int width, int bytes, bool leftwards)
+        : start_(leftwards ? row + static_cast<intptr_t>(width - 1) * bytes : row), step_(leftwards ? -bytes : bytes) {}
+    uint8_t* At(int i) const { return start_ + static_cast<intptr_t>(i) * step_; }
+
+private:
+    uint8_t* start_;
+    intptr_t step_;
+};
+
+// Each pixel but the last two of the walk becomes the mean of itself and the n - 1 that follow
+// it, the walk's last pixel standing in beyond the row. The sums always hold unwritten values:
+// a pixel is written only after it has left them.
+void SmearRow(const RowWalk& walk, int width, int n, int channels) {
+    int64_t sums[kMaxChannels] = {};
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < channels; ++c) sums[c] += walk.At(i)[c];
+    const uint8_t* edge = walk.At(width - 1);
+    for (int i = 0; i + 2 < width; ++i) {
+        uint8_t* pixel = walk.At(i);
+        const uint8_t* entering = i < width - n ? walk.At(i + n) : edge;
+        uint8_t mean[kMaxChannels];
+        for (int c = 0; c < channels; ++c) {
+            mean[c] = static_cast<uint8_t>(sums[c] / n);
+            sums[c] += entering[c] - pixel[c];
+        }
+        std::copy(mean, mean + channels, pixel);
+    }
+}
+
+// dst becomes a copy of src with its rows smeared; false when dst cannot take src's geometry.
+bool SmearCopy(DibImage& dst, const DibImage& src, const IMAGE_FILTER_PARAM& param) {
+    if (!dst.CopyFrom(src)) return false;
+    const int bitCount = ImageBitCount(dst);
+    const int width = ImageWidth(dst);
+    if (!dst.m_pBits || (bitCount != 24 && bitCount != 32) || width < kMinWidth) return true;
+    const int bytes = bitCount / 8;
+    const int channels = bytes == 4 ? kMaxChannels : kChannelsOfColour;
+    const int n = std::max(std::min(param.nValue, width - 2), kMinLength);
+    for (int y = 0; y < ImageHeight(dst); ++y)
+        SmearRow(RowWalk(RowFromTop(dst, y), width, bytes, param.nParam1 == kLeftwards), width, n, channels);
+    return true;
+}
+
+}  // namespace
+
+void MotionBlurImpl(void* dst, void* src, IMAGE_FILTER_PARAM* param) {
+    if (dst && src && param) SmearCopy(*static_cast<DibImage*>(dst), *static_cast<DibImage*>(src), *param);
+}
+
+int MotionBlur(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImageProgress*) {
+    if (!dst || !src || !param || !src->m_pInfo || ImageBitCount(*src) < 24) return 0;
+    return SmearCopy(*dst, *src, *param) ? 1 : 0;
+}

@@ -1,0 +1,155 @@
+#include <rastrelle/pcl_blur.h>
+
+#include "filter_images.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+using namespace filtertest;
+
+namespace {
+
+TEST(FindConstants, PassesAConstantWithAGainJustAboveOne) {
+    for (double sigma : {0.6, 2.1, 9.0, 40.0}) {
+        double np[5], nm[5], dp[5], dm[5], ep[5], em[5];
+        find_constants(np, nm, dp, dm, ep, em, sigma);
+        EXPECT_EQ(dp[0], 0.0);
+        EXPECT_EQ(dm[0], 0.0);
+        EXPECT_EQ(nm[0], 0.0);
+        EXPECT_EQ(np[4], 0.0);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(dm[i], dp[i]);
+        const double sum = [](const double* v) { return std::accumulate(v, v + 5, 0.0); }(np) +
+                           std::accumulate(nm, nm + 5, 0.0);
+        const double gain = sum / (1 + std::accumulate(dp, dp + 5, 0.0));
+        EXPECT_GT(gain, 1.0) << sigma;
+        EXPECT_LT(gain, 1.002) << sigma;
+    }
+}
+
+TEST(GaussIIRBlurImage, UniformRowsKeepTheirValueAndAlphaIsNotWritten) {
+    for (int radius : {-5, 0, 1, 4, 20})
+        for (int value : {0, 1, 100, 254, 255})
+            for (int bits : {24, 32}) {
+                SCOPED_TRACE(testing::Message() << "radius " << radius << " value " << value << " bits " << bits);
+                const Bgra pixel{uint8_t(value), uint8_t(value), uint8_t(value), 77};
+                const auto src = FilledImage(9, 2, bits, pixel);
+                const auto dst = FilledImage(9, 2, bits, Bgra{1, 2, 3, 66});
+                GaussIIRBlurImage(*dst, *src, radius, nullptr);
+                ExpectPixels(*dst, [&](int, int) { return Bgra{pixel[0], pixel[1], pixel[2], uint8_t(bits == 32 ? 66 : 0)}; });
+            }
+}
+
+// Against the Gaussian that falls to 1/255 at radius + 1: a step blurs into its integral.
+TEST(GaussIIRBlurImage, BlursAStepIntoTheGaussianIntegralAlongRowsOnly) {
+    const int radius = 6;
+    const double sigma = std::sqrt(-(49.0) / (2 * std::log(1.0 / 255)));
+    auto src = MakeImage(40, 2, 24);
+    for (int x = 0; x < 40; ++x) {
+        SetPixel(*src, x, 0, Bgra{uint8_t(x < 20 ? 0 : 200), 0, 0, 0});
+        SetPixel(*src, x, 1, Bgra{0, uint8_t(x < 20 ? 200 : 0), 50, 0});
+    }
+    auto dst = MakeImage(40, 2, 24);
+    GaussIIRBlurImage(*dst, *src, radius, nullptr);
+    for (int x = 0; x < 40; ++x) {
+        const double rising = 200 * 0.5 * std::erfc(-(x - 19.5) / (sigma * std::sqrt(2.0)));
+        EXPECT_NEAR(PixelOf(*dst, x, 0)[0], rising, 2.0) << x;
+        EXPECT_NEAR(PixelOf(*dst, x, 1)[1], 200 - rising, 2.0) << x;
+        EXPECT_EQ(PixelOf(*dst, x, 1)[2], 50) << x;
+        EXPECT_EQ(PixelOf(*dst, x, 0)[1], 0) << x;
+    }
+}
+
+TEST(GaussIIRBlurImage, InPlaceGivesTheSameResultAndEachRowIsReported) {
+    const auto src = RandomImage(11, 4, 32, 5);
+    FCObjImage dst(*src);
+    GaussIIRBlurImage(dst, *src, 3, nullptr);
+    ProgressLog progress;
+    GaussIIRBlurImage(*src, *src, 3, &progress);
+    EXPECT_EQ(pcltest::PixelBytes(*src), pcltest::PixelBytes(dst));
+    EXPECT_EQ(progress.reports, (std::vector<int>{0, 25, 50, 75}));
+}
+
+TEST(GaussIIRBlurImage, NeedsTwoColourImagesOfOneGeometry) {
+    struct Pair {
+        int dstW, dstH, dstBits, srcW, srcH, srcBits;
+    };
+    for (const Pair& p : {Pair{4, 3, 32, 5, 3, 32}, Pair{4, 3, 32, 4, 2, 32}, Pair{4, 3, 32, 4, 3, 24},
+                          Pair{4, 3, 8, 4, 3, 8}, Pair{4, 3, 16, 4, 3, 16}}) {
+        const auto dst = RandomImage(p.dstW, p.dstH, p.dstBits, 1);
+        const auto src = RandomImage(p.srcW, p.srcH, p.srcBits, 2);
+        const auto before = pcltest::PixelBytes(*dst);
+        GaussIIRBlurImage(*dst, *src, 2, nullptr);
+        EXPECT_EQ(pcltest::PixelBytes(*dst), before);
+    }
+}
+
+// Each pixel but the last two of the walk: the mean of n pixels from it along the walk, the
+// walk's last pixel repeated beyond the row.
+Bgra ReferenceSmear(const DibImage& src, int x, int y, int length, bool leftwards, int channels) {
+    const int width = rastrelle::ImageWidth(src);
+    const int pos = leftwards ? width - 1 - x : x;
+    if (width < 3 || pos >= width - 2) return PixelOf(src, x, y);
+    const int n = std::max(std::min(length, width - 2), 2);
+    int sums[4] = {};
+    for (int k = 0; k < n; ++k) {
+        const int at = std::min(pos + k, width - 1);
+        const Bgra p = PixelOf(src, leftwards ? width - 1 - at : at, y);
+        for (int c = 0; c < channels; ++c) sums[c] += p[c];
+    }
+    Bgra out{};
+    for (int c = 0; c < channels; ++c) out[c] = uint8_t(sums[c] / n);
+    return out;
+}
+
+TEST(MotionBlur, EachPixelBecomesTheMeanOfTheWindowAlongTheWalk) {
+    for (int bits : {24, 32})
+        for (int width : {2, 3, 4, 9})
+            for (int length : {-4, 0, 1, 3, 4, 1000})
+                for (int direction : {0, 1, 2}) {
+                    SCOPED_TRACE(testing::Message() << bits << " bits, width " << width << ", length " << length
+                                                    << ", direction " << direction);
+                    const auto src = RandomImage(width, 2, bits, unsigned(width * 31 + length));
+                    IMAGE_FILTER_PARAM param{};
+                    param.nValue = length;
+                    param.nParam1 = direction;
+                    DibImage dst;
+                    ASSERT_EQ(MotionBlur(&dst, src.get(), &param, nullptr), 1);
+                    ExpectPixels(dst, [&](int x, int y) {
+                        return ReferenceSmear(*src, x, y, length, direction == 1, bits / 8);
+                    });
+                }
+}
+
+TEST(MotionBlur, WorkedRow) {
+    auto src = pcltest::RowImage({{10, 0, 0, 0}, {20, 0, 0, 0}, {30, 0, 0, 0}, {40, 0, 0, 0}, {50, 0, 0, 0},
+                                  {60, 0, 0, 0}},
+                                 24);
+    IMAGE_FILTER_PARAM param{};
+    param.nValue = 4;
+    DibImage dst;
+    ASSERT_EQ(MotionBlur(&dst, src.get(), &param, nullptr), 1);
+    std::vector<int> blue;
+    for (int x = 0; x < 6; ++x) blue.push_back(PixelOf(dst, x, 0)[0]);
+    EXPECT_EQ(blue, (std::vector<int>{25, 35, 45, 52, 50, 60}));
+
+    MotionBlurImpl(src.get(), src.get(), &param);  // in place: the walk never reads what it wrote
+    EXPECT_EQ(pcltest::PixelBytes(*src), pcltest::PixelBytes(dst));
+}
+
+TEST(MotionBlur, RefusesAndLeavesTheDestination) {
+    IMAGE_FILTER_PARAM param{};
+    param.nValue = 3;
+    const auto dst = RandomImage(4, 4, 32, 3);
+    const auto before = pcltest::PixelBytes(*dst);
+    const auto shallow = RandomImage(4, 4, 16, 4);
+    const auto good = RandomImage(4, 4, 32, 4);
+    DibImage empty;
+    EXPECT_EQ(MotionBlur(dst.get(), shallow.get(), &param, nullptr), 0);
+    EXPECT_EQ(MotionBlur(dst.get(), &empty, &param, nullptr), 0);
+    EXPECT_EQ(MotionBlur(dst.get(), good.get(), nullptr, nullptr), 0);
+    EXPECT_EQ(pcltest::PixelBytes(*dst), before);
+}
+
+}  // namespace
