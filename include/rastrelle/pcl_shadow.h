@@ -53,8 +53,8 @@ RASTRELLE_API void ShadowImplement2(void* image, int size);
 // for a null image, a src that is not 32-bit, or a dst that cannot take the geometry.
 RASTRELLE_API int GetAlphaChannelImage(void* src, void* dst);
 
-// The image becomes 8-bit, each pixel (b0 + b1 + b2) / 3 of the first three bytes of the old
-// one: 1, or 0 for a null image or one that already has 8 bits.
+// The same as ConvertGrayImage2 of <rastrelle/pcl_neighbourhood_effects.h>: a 24- or 32-bit
+// image becomes 8-bit grey.
 RASTRELLE_API int ConvertGrayImage(void* image);
 
 // BltMaskEx8 of <rastrelle/fills_blits.h> with each mask value m taken as m * percent / 100,

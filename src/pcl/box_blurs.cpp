@@ -1,5 +1,6 @@
 #include <rastrelle/pcl_blur.h>
 
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "pcl/box_blur_members.h"
 #include "pcl/image_view.h"
@@ -65,7 +66,7 @@ void ShadowImplement(FCObjImage& image, int size) {
 
 void GaussImplement(void* dst, void* src, int size) {
     if (!dst || !src) return;
-    WhiteFramedBoxBlur(*static_cast<DibImage*>(dst), *static_cast<DibImage*>(src), size, BoxAlpha::kMean);
+    WhiteFramedBoxBlur(*AsImage(dst), *AsImage(src), size, BoxAlpha::kMean);
 }
 
 int GaussBlur(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImageProgress*) {

@@ -1,5 +1,6 @@
 #include <rastrelle/pcl_blur.h>
 
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "pcl/pixel_channels.h"
 
@@ -64,7 +65,7 @@ bool SmearCopy(DibImage& dst, const DibImage& src, const IMAGE_FILTER_PARAM& par
 }  // namespace
 
 void MotionBlurImpl(void* dst, void* src, IMAGE_FILTER_PARAM* param) {
-    if (dst && src && param) SmearCopy(*static_cast<DibImage*>(dst), *static_cast<DibImage*>(src), *param);
+    if (dst && src && param) SmearCopy(*AsImage(dst), *AsImage(src), *param);
 }
 
 int MotionBlur(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImageProgress*) {

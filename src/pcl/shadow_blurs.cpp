@@ -2,6 +2,7 @@
 #include <rastrelle/resize_wrappers.h>
 
 #include "core/dib_geometry.h"
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "pcl/box_blur_members.h"
 #include "pcl/white_frame.h"
@@ -59,11 +60,11 @@ bool rastrelle::BlurShadow(DibImage& image, int size) {
 }
 
 void ShadowImplement3(void* image, int size) {
-    if (image) BlurShadow(*static_cast<DibImage*>(image), size);
+    if (image) BlurShadow(*AsImage(image), size);
 }
 
 void ShadowImplement2(void* image, int size) {
     if (!image) return;
-    DibImage& target = *static_cast<DibImage*>(image);
+    DibImage& target = *AsImage(image);
     WhiteFramedBoxBlur(target, target, size, BoxAlpha::kShadowRamp);
 }

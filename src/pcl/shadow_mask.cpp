@@ -1,6 +1,8 @@
+#include <rastrelle/pcl_neighbourhood_effects.h>
 #include <rastrelle/pcl_shadow.h>
 
 #include "core/bgra_layout.h"
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "core/region_walk.h"
 #include "core/source_snapshot.h"
@@ -15,8 +17,6 @@ namespace {
 
 inline constexpr int kMaskBitCount = 8;
 inline constexpr int kColourBitCount = 24;
-
-DibImage* AsImage(void* handle) { return static_cast<DibImage*>(handle); }
 
 }  // namespace
 
@@ -37,24 +37,7 @@ int GetAlphaChannelImage(void* src, void* dst) {
     return 1;
 }
 
-int ConvertGrayImage(void* image) {
-    if (!image) return 0;
-    DibImage& target = *AsImage(image);
-    const int bitCount = ImageBitCount(target);
-    if (bitCount == kMaskBitCount) return 0;
-    DibImage copy;
-    if (!copy.CopyFrom(target)) return 0;
-    const int width = ImageWidth(copy);
-    const int height = ImageHeight(copy);
-    if (!target.Create(width, height, kMaskBitCount) || !target.m_pBits) return 0;
-    const int step = bitCount / 8;
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* from = RowFromTop(copy, y);
-        uint8_t* to = RowFromTop(target, y);
-        for (int x = 0; x < width; ++x, from += step) to[x] = static_cast<uint8_t>((from[0] + from[1] + from[2]) / 3);
-    }
-    return 1;
-}
+int ConvertGrayImage(void* image) { return ConvertGrayImage2(image); }
 
 int BltMaskEx8(DibImage* dst, const DibImage* mask, int x, int y, int w, int h, int srcX, int srcY, int percent) {
     if (!dst || !mask || !mask->m_pBits || ImageBitCount(*mask) != kMaskBitCount) return 0;

@@ -3,6 +3,7 @@
 #include <rastrelle/pcl_blur.h>
 #include <rastrelle/pcl_shadow.h>
 
+#include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "pcl/white_frame.h"
 
@@ -43,7 +44,7 @@ bool rastrelle::FrameInWhite(const DibImage& image, int left, int top, int right
 void* ExpandFrame(void* image, unsigned int, int left, int top, int right, int bottom) {
     if (!image) return nullptr;
     void* frame = DICreate();
-    if (FrameInWhite(*static_cast<DibImage*>(image), left, top, right, bottom, *static_cast<DibImage*>(frame)))
+    if (FrameInWhite(*AsImage(image), left, top, right, bottom, *AsImage(frame)))
         return frame;
     DIDestroy(frame);
     return nullptr;
@@ -59,7 +60,7 @@ void* ExpandFrame3(void* image, unsigned int flag, int left, int top, int right,
 
 unsigned char* GetMyBits(void* image, int x, int y) {
     if (!image) return nullptr;
-    const DibImage& dib = *static_cast<DibImage*>(image);
+    const DibImage& dib = *AsImage(image);
     if (!dib.m_pInfo || !dib.m_pBits) return nullptr;
     return Pixel32(dib, x, y);
 }
