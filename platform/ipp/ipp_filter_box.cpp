@@ -16,12 +16,13 @@ namespace {
 // Masks of more cells than this cannot lie over any addressable source, and their sums would need
 // more than 62 bits.
 constexpr int kMaxMaskCellBits = 54;
+// Rounded sums of n bytes stay below 256 n.
+constexpr int kSumBitsOverCells = 8;
 
-template <int Channels, typename ColumnSum>
+template <int Channels, typename ColumnSum, typename Divider>
 void FilterRows(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi, IppiSize mask, IppiPoint anchor,
-                ColumnSum* columns) {
-    const uint64_t cells = uint64_t(mask.width) * uint64_t(mask.height);
-    const kxipp::ExactDivider divide(cells, kxipp::BitLength(cells) + 8);
+                ColumnSum* columns, Divider divide) {
+    const auto half = typename Divider::Dividend(uint64_t(mask.width) * uint64_t(mask.height) / 2);
     const std::ptrdiff_t spanBytes = (std::ptrdiff_t(roi.width) + mask.width - 1) * Channels;
     const Ipp8u* first = src - std::ptrdiff_t(anchor.x) * Channels;
 
@@ -32,16 +33,15 @@ void FilterRows(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize
     }
     for (int y = 0;; ++y) {
         Ipp8u* out = RowAt(dst, dstStep, y);
-        uint64_t window[Channels] = {};
+        typename Divider::Dividend window[Channels] = {};
         for (int i = 0; i < mask.width; ++i)
             for (int c = 0; c < Channels; ++c) window[c] += columns[i * Channels + c];
         for (int x = 0;; ++x) {
-            for (int c = 0; c < Channels; ++c)
-                out[x * Channels + c] = static_cast<Ipp8u>(divide(window[c] + cells / 2));
+            for (int c = 0; c < Channels; ++c) out[x * Channels + c] = static_cast<Ipp8u>(divide(window[c] + half));
             if (x + 1 == roi.width) break;
             const ColumnSum* leaving = columns + std::ptrdiff_t(x) * Channels;
             const ColumnSum* entering = leaving + std::ptrdiff_t(mask.width) * Channels;
-            for (int c = 0; c < Channels; ++c) window[c] += entering[c] - uint64_t(leaving[c]);
+            for (int c = 0; c < Channels; ++c) window[c] += entering[c] - typename Divider::Dividend(leaving[c]);
         }
         if (y + 1 == roi.height) break;
         const Ipp8u* leavingRow = RowAt(first, srcStep, y - anchor.y);
@@ -56,7 +56,14 @@ IppStatus FilterWithSums(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep,
     const std::size_t span = (std::size_t(roi.width) + mask.width - 1) * Channels;
     const std::unique_ptr<ColumnSum[]> columns(new (std::nothrow) ColumnSum[span]);
     if (!columns) return ippStsMemAllocErr;
-    FilterRows<Channels>(src, srcStep, dst, dstStep, roi, mask, anchor, columns.get());
+    const uint64_t cells = uint64_t(mask.width) * uint64_t(mask.height);
+    const int sumBits = kxipp::BitLength(cells) + kSumBitsOverCells;
+    if (sumBits <= kxipp::ExactDivider::kMaxDividendBits) {
+        const kxipp::ExactDivider divide(static_cast<uint32_t>(cells), sumBits);
+        FilterRows<Channels>(src, srcStep, dst, dstStep, roi, mask, anchor, columns.get(), divide);
+    } else {
+        FilterRows<Channels>(src, srcStep, dst, dstStep, roi, mask, anchor, columns.get(), kxipp::PlainDivider(cells));
+    }
     return ippStsNoErr;
 }
 

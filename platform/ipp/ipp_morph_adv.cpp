@@ -37,8 +37,10 @@ struct IppiMorphAdvState {
     IppiSize mask;
     IppiPoint anchor;
     std::vector<IppiPoint> cells;
+    bool wholeMask;  // every cell of the mask belongs to the element: the picks are separable
     Block bordered;  // a region with the element's reach around it, replicated
     Block stage;     // a region between the two passes
+    Block row;       // one bordered row: the picks down the mask's rows
 };
 
 namespace {
@@ -64,7 +66,7 @@ void Border(IppiMorphAdvState& state, const Ipp8u* src, int srcStep, IppiSize ro
 
 // Picks over the element's cells of the bordered block into the region of dst.
 template <typename Pick>
-void Apply(const IppiMorphAdvState& state, Ipp8u* dst, int dstStep, IppiSize roi) {
+void ApplyCells(const IppiMorphAdvState& state, Ipp8u* dst, int dstStep, IppiSize roi) {
     const Pick pick;
     const std::size_t bytes = kxipp::RowBytesC4(roi.width);
     for (int y = 0; y < roi.height; ++y) {
@@ -79,6 +81,37 @@ void Apply(const IppiMorphAdvState& state, Ipp8u* dst, int dstStep, IppiSize roi
                 for (std::size_t i = 0; i < bytes; ++i) out[i] = pick(out[i], in[i]);
             }
         }
+    }
+}
+
+// The same for an element of the whole mask: down the mask's rows, then across its columns.
+template <typename Pick>
+void ApplyWholeMask(const IppiMorphAdvState& state, Ipp8u* dst, int dstStep, IppiSize roi) {
+    const Pick pick;
+    const std::size_t bytes = kxipp::RowBytesC4(roi.width);
+    const std::size_t span = kxipp::RowBytesC4(roi.width + state.mask.width - 1);
+    Ipp8u* const column = state.row.bytes.get();
+    for (int y = 0; y < roi.height; ++y) {
+        std::copy_n(RowAt(state.bordered.bytes.get(), state.bordered.step, y), span, column);
+        for (int j = 1; j < state.mask.height; ++j) {
+            const Ipp8u* in = RowAt(state.bordered.bytes.get(), state.bordered.step, y + j);
+            for (std::size_t i = 0; i < span; ++i) column[i] = pick(column[i], in[i]);
+        }
+        Ipp8u* out = RowAt(dst, dstStep, y);
+        std::copy_n(column, bytes, out);
+        for (int k = 1; k < state.mask.width; ++k) {
+            const Ipp8u* in = column + kPixelBytes * k;
+            for (std::size_t i = 0; i < bytes; ++i) out[i] = pick(out[i], in[i]);
+        }
+    }
+}
+
+template <typename Pick>
+void Apply(const IppiMorphAdvState& state, Ipp8u* dst, int dstStep, IppiSize roi) {
+    if (state.wholeMask) {
+        ApplyWholeMask<Pick>(state, dst, dstStep, roi);
+    } else {
+        ApplyCells<Pick>(state, dst, dstStep, roi);
     }
 }
 
@@ -130,15 +163,17 @@ IppStatus ippiMorphAdvInitAlloc_8u_C4R(IppiMorphAdvState** ppState, IppiSize roi
     if (status != ippStsNoErr) return status;
 
     std::unique_ptr<IppiMorphAdvState> state(new (std::nothrow)
-                                                 IppiMorphAdvState{roiSize, maskSize, anchor, {}, {}, {}});
+                                                 IppiMorphAdvState{roiSize, maskSize, anchor, {}, false, {}, {}, {}});
     if (!state) return ippStsMemAllocErr;
     for (int j = 0; j < maskSize.height; ++j)
         for (int i = 0; i < maskSize.width; ++i)
             if (pMask[std::size_t(j) * maskSize.width + i]) state->cells.push_back({i, j});
     if (state->cells.empty()) return ippStsZeroMaskValuesErr;
+    state->wholeMask = state->cells.size() == std::size_t(maskSize.width) * std::size_t(maskSize.height);
     const int64_t height = std::max(roiSize.height, 0);
-    if (!state->bordered.Allocate(int64_t{roiSize.width} + maskSize.width - 1, height + maskSize.height - 1) ||
-        !state->stage.Allocate(roiSize.width, height)) {
+    const int64_t borderedWidth = int64_t{roiSize.width} + maskSize.width - 1;
+    if (!state->bordered.Allocate(borderedWidth, height + maskSize.height - 1) ||
+        !state->stage.Allocate(roiSize.width, height) || !state->row.Allocate(borderedWidth, 1)) {
         return ippStsMemAllocErr;
     }
     *ppState = state.release();

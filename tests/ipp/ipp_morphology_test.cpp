@@ -106,6 +106,22 @@ TEST(IppMorphAdv, OpenCloseGradientWithTheRegionsEdgeReplicated) {
     }
 }
 
+TEST(IppMorphAdv, TheElementIsTheMasksNonZeroCells) {
+    // A cross: the corner pixel reaches its row and column neighbours but not the diagonal one.
+    const Ipp8u cross[9] = {0, 1, 0, 1, 1, 1, 0, 1, 0};
+    IppiMorphAdvState* made = nullptr;
+    ASSERT_EQ(ippiMorphAdvInitAlloc_8u_C4R(&made, {3, 3}, cross, {3, 3}, {1, 1}), ippStsNoErr);
+    const State state(made);
+    C4Buffer src(3, 3);
+    src.Set(0, 0, Grey(100));
+    C4Buffer dst(3, 3, Grey(7));
+    ASSERT_EQ(ippiMorphGradientBorder_8u_C4R(src.Data(), src.step, dst.Data(), dst.step, {3, 3}, ippBorderRepl, made),
+              ippStsNoErr);
+    const int expected[3][3] = {{100, 100, 0}, {100, 0, 0}, {0, 0, 0}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.At(x, y), Grey(static_cast<Ipp8u>(expected[y][x]))) << x << "," << y;
+}
+
 TEST(IppMorphAdv, SourceMayBeTheDestination) {
     const C4Buffer src = ScrambledBuffer(6, 5);
     const State state = MakeState({6, 5});
