@@ -2,9 +2,8 @@
 #include <rastrelle/accel_color.h>
 #include <rastrelle/fills_blits.h>
 
-#include "accel/accel_images.h"
+#include "accel/distinct_source.h"
 #include "accel/status_log.h"
-#include "core/source_snapshot.h"
 
 #include <ipp_hsv_hls.h>
 
@@ -19,16 +18,15 @@ using ColourConversion = IppStatus (*)(const Ipp8u*, int, Ipp8u*, int, IppiSize)
 int ConvertInto(void* dst, void* src, ColourConversion convert) {
     if (!PassStandardChecks(dst, src)) return 0;
     // The fill comes first, so one image as both takes its colours from a copy.
-    const SourceSnapshot snapshot(*static_cast<DibImage*>(dst), *static_cast<DibImage*>(src));
-    if (!snapshot.Get()) return 0;
-    const Image32 d = *As32Bit(dst), s = *As32Bit(const_cast<DibImage*>(snapshot.Get()));
-    if (d.width < s.width || d.height < s.height) return 0;
-    DIFillColor32(dst, kOpaqueBlack);
-    if (const IppStatus status = convert(s.bits, s.pitch, d.bits, d.pitch, s.Size()); status < 0) {
-        LogIppStatus(status);
-        return 0;
-    }
-    return 1;
+    return WithDistinctSource(dst, src, [&](const Image32& d, const Image32& s) {
+        if (d.width < s.width || d.height < s.height) return 0;
+        DIFillColor32(dst, kOpaqueBlack);
+        if (const IppStatus status = convert(s.bits, s.pitch, d.bits, d.pitch, s.Size()); status < 0) {
+            LogIppStatus(status);
+            return 0;
+        }
+        return 1;
+    });
 }
 
 }  // namespace
