@@ -5,7 +5,6 @@
 
 #include <rastrelle/dib_image.h>
 
-#include "codec.h"
 #include "core/decoded_to_image.h"
 
 #include <cstdint>
@@ -19,10 +18,8 @@ constexpr size_t kMaxSegmentPayload = 65533;
 
 void HandOver(const tag_ExifInfo& info) {
     if (info.nThumbnailSize == 0) return;
-    kxcodec::DecodedImage picture;
     DibImage image;
-    if (kxcodec::DecodeMemory(info.pThumbnail, info.nThumbnailSize, picture))
-        rastrelle::StoreDecodedImage(picture, image);
+    rastrelle::LoadImageMemory(info.pThumbnail, info.nThumbnailSize, image);
 }
 
 void WalkFile(const uint8_t* data, size_t size) {

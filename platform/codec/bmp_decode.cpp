@@ -6,19 +6,15 @@ namespace kxcodec {
 
 // 32-bit files without bit fields have an unused fourth byte, so they load opaque; alpha comes
 // only from an alpha mask (the larger headers, or the alpha bit-field variant).
-bool DecodeBmp(const DecodeInput& in, DecodedImage& out) {
+bool DecodeBmp(const DecodeInput& in) {
     BmpInfo info;
     if (!ParseBmpHeaders(in.data, in.size, info)) return false;
     const bool runLength = info.compression == BmpCompression::Rle8 || info.compression == BmpCompression::Rle4;
-    DecodedImage picture;
+    PictureBlock picture;
     if (!AllocatePicture(in, info.width, info.height, runLength, picture)) return false;
     const BmpPalette palette = ReadBmpPalette(in.data, info);
-    if (runLength) {
-        if (!DecodeBmpRle(in.data, info, palette, picture)) return false;
-    } else {
-        DecodeBmpRows(in.data, info, palette, picture);
-    }
-    out = std::move(picture);
+    if (runLength) return DecodeBmpRle(in.data, info, palette, picture);
+    DecodeBmpRows(in.data, info, palette, picture);
     return true;
 }
 

@@ -16,16 +16,15 @@ BmpPalette ReadBmpPalette(const uint8_t* file, const BmpInfo& info);
 
 // Uncompressed rows of any depth; picture has the file's size. The data was checked to hold
 // every row.
-void DecodeBmpRows(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture);
+void DecodeBmpRows(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, const PictureBlock& picture);
 
 // Run-length encoded rows into a zeroed picture (pixels the runs skip stay transparent black).
 // False when the runs are corrupt or end before the picture is complete.
-bool DecodeBmpRle(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture);
+bool DecodeBmpRle(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, const PictureBlock& picture);
 
-// Where picture row y (stored row order) of the file goes in the top-down picture.
-inline uint8_t* BmpTargetRow(const BmpInfo& info, DecodedImage& picture, int storedRow) {
-    const int y = info.topDown ? storedRow : info.height - 1 - storedRow;
-    return picture.pixels.get() + static_cast<size_t>(y) * info.width * 4;
+// Where row storedRow (in the file's row order) goes in the picture.
+inline uint8_t* BmpTargetRow(const BmpInfo& info, const PictureBlock& picture, int storedRow) {
+    return picture.Row(info.topDown ? storedRow : info.height - 1 - storedRow);
 }
 
 }  // namespace kxcodec

@@ -12,7 +12,7 @@ enum : uint8_t { kEndOfLine = 0, kEndOfBitmap = 1, kDelta = 2 };
 // encode the row padding too.
 class RleWalker {
 public:
-    RleWalker(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture)
+    RleWalker(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, const PictureBlock& picture)
         : data_(file + info.pixelOffset), end_(data_ + info.pixelBytes), info_(info), palette_(palette),
           picture_(picture), nibbles_(info.compression == BmpCompression::Rle4) {}
 
@@ -73,7 +73,7 @@ private:
     const uint8_t* const end_;
     const BmpInfo& info_;
     const BmpPalette& palette_;
-    DecodedImage& picture_;
+    const PictureBlock& picture_;
     const bool nibbles_;
     int x_ = 0;
     int y_ = 0;
@@ -82,7 +82,7 @@ private:
 
 }  // namespace
 
-bool DecodeBmpRle(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture) {
+bool DecodeBmpRle(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, const PictureBlock& picture) {
     return RleWalker(file, info, palette, picture).Run();
 }
 

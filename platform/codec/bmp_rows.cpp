@@ -61,7 +61,7 @@ void MaskedRow(const uint8_t* src, int bitCount, int width, const ChannelReaders
 
 }  // namespace
 
-void DecodeBmpRows(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, DecodedImage& picture) {
+void DecodeBmpRows(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, const PictureBlock& picture) {
     const uint8_t* src = file + info.pixelOffset;
     const size_t pitch = BmpPitch(info);
     const ChannelReaders readers(info);

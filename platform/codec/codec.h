@@ -40,6 +40,34 @@ struct DecodedImage {
     std::unique_ptr<uint8_t[]> pixels;  // 4 * width * height bytes
 };
 
+// Where a decoder writes a picture: 4 * width bytes a row with no gap between rows, top-down or
+// (bottomUp) bottom-up, the pixels as in DecodedImage.
+struct PictureBlock {
+    uint8_t* bytes = nullptr;
+    int width = 0;
+    int height = 0;
+    bool bottomUp = false;
+
+    size_t RowBytes() const { return size_t{4} * static_cast<size_t>(width); }
+    size_t PixelCount() const { return static_cast<size_t>(width) * static_cast<size_t>(height); }
+    size_t ByteCount() const { return RowBytes() * static_cast<size_t>(height); }
+    // Picture row y, counted from the top.
+    uint8_t* Row(int y) const { return bytes + RowBytes() * static_cast<size_t>(bottomUp ? height - 1 - y : y); }
+};
+
+// Gives a decoder its block once the picture's size is known, so a caller can have the pixels
+// land in memory of its own, in its own row order. The block stays the allocator's whether or
+// not the decode succeeds; a failed decode may have written into it.
+class PictureAllocator {
+public:
+    // Room for width x height pixels (zeroed when asked); bytes is null when the memory
+    // cannot be had.
+    virtual PictureBlock Allocate(int width, int height, bool zeroed) = 0;
+
+protected:
+    ~PictureAllocator() = default;
+};
+
 // Whether a picture of width x height fits the image object at 32 bits per pixel.
 bool FitsImageLimits(int64_t width, int64_t height);
 
@@ -52,6 +80,10 @@ bool DecodeMemory(const uint8_t* data, size_t size, DecodedImage& out);
 // DecodeMemory that also refuses pictures of more than maxPixels pixels (a tighter budget for
 // callers such as fuzzers, which must not spend the whole image limit on one input).
 bool DecodeMemory(const uint8_t* data, size_t size, int64_t maxPixels, DecodedImage& out);
+
+// The same decodes into the allocator's block; false when the picture is not wholly there.
+bool DecodeFile(const char* path, int64_t maxPixels, PictureAllocator& target);
+bool DecodeMemory(const uint8_t* data, size_t size, int64_t maxPixels, PictureAllocator& target);
 
 enum class FileType { Bmp, Jpeg, Png, Gif, Tiff, Pdf };
 

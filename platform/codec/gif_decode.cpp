@@ -83,32 +83,31 @@ std::vector<int> FrameRowOrder(int height, bool interlaced) {
 
 // The first frame drawn onto a transparent canvas the size of the logical screen (grown to hold
 // the frame when the screen is too small for it).
-bool DecodeFirstFrame(GifFileType* gif, int transparent, const DecodeInput& in, DecodedImage& out) {
+bool DecodeFirstFrame(GifFileType* gif, int transparent, const DecodeInput& in) {
     if (DGifGetImageDesc(gif) == GIF_ERROR) return false;
     const GifImageDesc& frame = gif->Image;
     const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!map || frame.Width <= 0 || frame.Height <= 0 || frame.Left < 0 || frame.Top < 0) return false;
     const int64_t width = std::max<int64_t>(gif->SWidth, int64_t{frame.Left} + frame.Width);
     const int64_t height = std::max<int64_t>(gif->SHeight, int64_t{frame.Top} + frame.Height);
-    DecodedImage picture;
+    PictureBlock picture;
     if (!AllocatePicture(in, width, height, true, picture)) return false;
     const GifPalette palette = MakePalette(*map, transparent);
     std::vector<GifPixelType> line(static_cast<size_t>(frame.Width));
     for (int y : FrameRowOrder(frame.Height, frame.Interlace)) {
         if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) return false;
-        uint8_t* target = picture.pixels.get() + ((frame.Top + y) * width + frame.Left) * 4;
+        uint8_t* target = picture.Row(frame.Top + y) + size_t{4} * static_cast<size_t>(frame.Left);
         for (GifPixelType index : line) {
             std::memcpy(target, &palette[index], 4);
             target += 4;
         }
     }
-    out = std::move(picture);
     return true;
 }
 
 }  // namespace
 
-bool DecodeGif(const DecodeInput& in, DecodedImage& out) {
+bool DecodeGif(const DecodeInput& in) {
     GifSource source{in.data, in.size, 0};
     int error = 0;
     GifHandle gif(DGifOpen(&source, ReadFromSource, &error));
@@ -117,7 +116,7 @@ bool DecodeGif(const DecodeInput& in, DecodedImage& out) {
     for (;;) {
         GifRecordType record = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return false;
-        if (record == IMAGE_DESC_RECORD_TYPE) return DecodeFirstFrame(gif.get(), transparent, in, out);
+        if (record == IMAGE_DESC_RECORD_TYPE) return DecodeFirstFrame(gif.get(), transparent, in);
         if (record != EXTENSION_RECORD_TYPE || !SkipExtension(gif.get(), transparent)) return false;
     }
 }

@@ -4,7 +4,6 @@
 #include "turbojpeg_handle.h"
 
 #include <climits>
-#include <memory>
 
 namespace kxcodec {
 namespace {
@@ -27,22 +26,21 @@ void CmykToBgra(uint8_t* pixels, size_t count) {
 
 }  // namespace
 
-bool DecodeJpeg(const DecodeInput& in, DecodedImage& out) {
+bool DecodeJpeg(const DecodeInput& in) {
     if (in.size > ULONG_MAX) return false;
     TjHandle tj(tjInitDecompress());
     if (!tj) return false;
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
     if (tjDecompressHeader3(tj.get(), in.data, in.size, &width, &height, &subsampling, &colorspace) != 0)
         return false;
-    DecodedImage picture;
+    PictureBlock picture;
     if (!AllocatePicture(in, width, height, false, picture)) return false;
     const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
     const int format = cmyk ? TJPF_CMYK : TJPF_BGRA;
-    if (tjDecompress2(tj.get(), in.data, in.size, picture.pixels.get(), width, width * 4, height, format,
-                      kDecodeFlags) != 0)
+    const int flags = kDecodeFlags | (picture.bottomUp ? TJFLAG_BOTTOMUP : 0);
+    if (tjDecompress2(tj.get(), in.data, in.size, picture.bytes, width, width * 4, height, format, flags) != 0)
         return false;
-    if (cmyk) CmykToBgra(picture.pixels.get(), static_cast<size_t>(width) * height);
-    out = std::move(picture);
+    if (cmyk) CmykToBgra(picture.bytes, picture.PixelCount());
     return true;
 }
 

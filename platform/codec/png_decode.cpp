@@ -44,9 +44,8 @@ bool RequestBgra8(png_structp png, png_infop info) {
     return alpha;
 }
 
-// Everything that libpng can jump out of lives here, with no object that needs destroying;
-// picture is filled only when the whole image was read.
-bool ReadPng(png_structp png, png_infop info, const DecodeInput& in, DecodedImage& picture) {
+// Everything that libpng can jump out of lives here, with no object that needs destroying.
+bool ReadPng(png_structp png, png_infop info, const DecodeInput& in) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info);
@@ -55,19 +54,19 @@ bool ReadPng(png_structp png, png_infop info, const DecodeInput& in, DecodedImag
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) return false;
+    PictureBlock picture;
     if (!AllocatePicture(in, width, height, false, picture)) return false;
-    uint8_t* const pixels = picture.pixels.get();
     for (int pass = 0; pass < passes; ++pass) {
-        for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, pixels + static_cast<size_t>(y) * width * 4, nullptr);
+        for (int y = 0; y < picture.height; ++y) png_read_row(png, picture.Row(y), nullptr);
     }
     png_read_end(png, nullptr);  // a file cut short after its pixels is still refused
-    if (alpha) PremultiplyBgra(pixels, static_cast<size_t>(width) * height);
+    if (alpha) PremultiplyBgra(picture.bytes, picture.PixelCount());
     return true;
 }
 
 }  // namespace
 
-bool DecodePng(const DecodeInput& in, DecodedImage& out) {
+bool DecodePng(const DecodeInput& in) {
     PngReadGuard guard;
     guard.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailDecode, IgnoreWarning);
     if (!guard.png) return false;
@@ -76,10 +75,7 @@ bool DecodePng(const DecodeInput& in, DecodedImage& out) {
     PngSource source{in.data, in.size, 0};
     png_set_read_fn(guard.png, &source, ReadFromSource);
     png_set_user_limits(guard.png, INT32_MAX, INT32_MAX);
-    DecodedImage picture;
-    if (!ReadPng(guard.png, guard.info, in, picture)) return false;
-    out = std::move(picture);
-    return true;
+    return ReadPng(guard.png, guard.info, in);
 }
 
 }  // namespace kxcodec

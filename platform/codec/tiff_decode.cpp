@@ -21,23 +21,22 @@ void SwapRedBlue(uint8_t* pixels, size_t count) {
 // The first directory through libtiff's RGBA interface, which converts every photometric form it
 // knows and premultiplies unassociated alpha. It honours the orientation tag's flips, as drawing
 // the file upright does.
-bool DecodeTiff(const DecodeInput& in, DecodedImage& out) {
+bool DecodeTiff(const DecodeInput& in) {
     TiffMemory memory{in.data, in.size, nullptr, 0};
     TiffHandle tif = OpenTiffMemory(memory, "r");
     if (!tif) return false;
     uint32_t width = 0, height = 0;
     if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height))
         return false;
-    DecodedImage picture;
+    PictureBlock picture;
     if (!AllocatePicture(in, width, height, true, picture)) return false;
     char message[1024];
     TIFFRGBAImage image;
     if (!TIFFRGBAImageOK(tif.get(), message) || !TIFFRGBAImageBegin(&image, tif.get(), 1, message)) return false;
     const RgbaImageEnd end{&image};
-    image.req_orientation = ORIENTATION_TOPLEFT;
-    if (!TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(picture.pixels.get()), width, height)) return false;
-    SwapRedBlue(picture.pixels.get(), size_t{width} * height);
-    out = std::move(picture);
+    image.req_orientation = picture.bottomUp ? ORIENTATION_BOTLEFT : ORIENTATION_TOPLEFT;
+    if (!TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(picture.bytes), width, height)) return false;
+    SwapRedBlue(picture.bytes, picture.PixelCount());
     return true;
 }
 

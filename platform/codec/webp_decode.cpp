@@ -18,11 +18,28 @@ struct FrameRelease {
     ~FrameRelease() { WebPDemuxReleaseIterator(frame); }
 };
 
+
+// Decodes one frame into size bytes from start, its rows stride bytes apart: the top row first,
+// or (flip) last.
+bool DecodeFrameInto(const WebPData& fragment, uint8_t* start, size_t size, int stride, bool flip) {
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return false;
+    config.options.flip = flip ? 1 : 0;
+    config.output.colorspace = MODE_BGRA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = start;
+    config.output.u.RGBA.stride = stride;
+    config.output.u.RGBA.size = size;
+    const bool decoded = WebPDecode(fragment.bytes, fragment.size, &config) == VP8_STATUS_OK;
+    WebPFreeDecBuffer(&config.output);
+    return decoded;
+}
+
 }  // namespace
 
 // Still images and animations alike: the first frame, drawn where it sits on a transparent
 // canvas of the file's canvas size (a still image is one frame covering its canvas).
-bool DecodeWebp(const DecodeInput& in, DecodedImage& out) {
+bool DecodeWebp(const DecodeInput& in) {
     const WebPData data{in.data, in.size};
     std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemux(&data));
     if (!demux) return false;
@@ -34,17 +51,16 @@ bool DecodeWebp(const DecodeInput& in, DecodedImage& out) {
     if (frame.x_offset < 0 || frame.y_offset < 0 || frame.x_offset + int64_t{frame.width} > width ||
         frame.y_offset + int64_t{frame.height} > height)
         return false;
-    DecodedImage picture;
+    PictureBlock picture;
     const bool coversCanvas = frame.width == width && frame.height == height;
     if (!AllocatePicture(in, width, height, !coversCanvas, picture)) return false;
-    const size_t stride = static_cast<size_t>(width) * 4;
-    const size_t total = stride * static_cast<size_t>(height);
-    const size_t offset = static_cast<size_t>(frame.y_offset) * stride + static_cast<size_t>(frame.x_offset) * 4;
-    if (!WebPDecodeBGRAInto(frame.fragment.bytes, frame.fragment.size, picture.pixels.get() + offset, total - offset,
-                            static_cast<int>(stride)))
+    // The frame's first byte in memory: on its top row, or on its bottom row in a bottom-up block.
+    const int firstRow = picture.bottomUp ? frame.y_offset + frame.height - 1 : frame.y_offset;
+    uint8_t* const start = picture.Row(firstRow) + size_t{4} * static_cast<size_t>(frame.x_offset);
+    const size_t room = picture.ByteCount() - static_cast<size_t>(start - picture.bytes);
+    if (!DecodeFrameInto(frame.fragment, start, room, static_cast<int>(picture.RowBytes()), picture.bottomUp))
         return false;
-    if (frame.has_alpha) PremultiplyBgra(picture.pixels.get(), total / 4);
-    out = std::move(picture);
+    if (frame.has_alpha) PremultiplyBgra(picture.bytes, picture.PixelCount());
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include <rastrelle/dib_image.h>
 
 #include "core/dib_geometry.h"
+#include "core/image_blocks.h"
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 using namespace rastrelle;
 
@@ -19,12 +19,6 @@ struct Geometry {
 Geometry GeometryOf(const DibImage& image) {
     if (!image.m_pInfo) return {};
     return {image.m_pInfo->biWidth, image.m_pInfo->biHeight, image.m_pInfo->biBitCount};
-}
-
-unsigned char* NewZeroed(size_t bytes) {
-    auto* block = new (std::nothrow) unsigned char[bytes];
-    if (block) std::memset(block, 0, bytes);
-    return block;
 }
 
 // Whether a caller's header can be kept: a bottom-up bitmap whose colour table is no longer
@@ -58,8 +52,8 @@ DibImage::DibImage(unsigned char* info, unsigned char* bits) : DibImage() {
 }
 
 DibImage::~DibImage() {
-    delete[] m_pBits;
-    delete[] reinterpret_cast<unsigned char*>(m_pInfo);
+    FreeImageBlock(m_pBits);
+    FreeImageBlock(m_pInfo);
     m_pBits = nullptr;
     m_pInfo = nullptr;
     m_nPitch = 0;
@@ -69,8 +63,8 @@ int DibImage::Create(int width, int height, int bitCount) {
     const Geometry now = GeometryOf(*this);
     if (width == now.width && height == now.height && bitCount == now.bitCount) return 1;
 
-    delete[] m_pBits;
-    delete[] reinterpret_cast<unsigned char*>(m_pInfo);
+    FreeImageBlock(m_pBits);
+    FreeImageBlock(m_pInfo);
     m_pBits = nullptr;
     m_pInfo = nullptr;
     m_nPitch = 0;
@@ -78,11 +72,11 @@ int DibImage::Create(int width, int height, int bitCount) {
 
     const int pitch = DibPitch(bitCount, width);
     const auto sizeImage = static_cast<uint32_t>(pitch * height);
-    unsigned char* info = NewZeroed(DibInfoBlockSize(bitCount));
+    unsigned char* info = NewImageBlock(DibInfoBlockSize(bitCount));
     if (!info) return 0;
-    unsigned char* bits = NewZeroed(size_t{sizeImage} + kPixelBlockSpare);
+    unsigned char* bits = NewImageBlock(size_t{sizeImage} + kPixelBlockSpare);
     if (!bits) {
-        delete[] info;
+        FreeImageBlock(info);
         return 0;
     }
     auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info);

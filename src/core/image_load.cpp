@@ -4,7 +4,6 @@
 
 #include <rastrelle/dib_image.h>
 
-#include "codec.h"
 #include "core/decoded_to_image.h"
 #include "core/path_encode.h"
 
@@ -14,9 +13,7 @@ int ImageLoadFile(DibImage* image, const wchar_t* path) {
     if (!image) return 0;
     char utf8[kPathBufferSize];
     if (!EncodePathUTF8(path, utf8)) return 0;
-    kxcodec::DecodedImage picture;
-    if (!kxcodec::DecodeFile(utf8, picture)) return 0;
-    return StoreDecodedImage(picture, *image) ? 1 : 0;
+    return LoadImageFile(utf8, *image) ? 1 : 0;
 }
 
 int Image32LoadFile(DibImage* image, const wchar_t* path) { return ImageLoadFile(image, path); }

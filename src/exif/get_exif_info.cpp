@@ -5,7 +5,6 @@
 #include <rastrelle/handles.h>
 #include <rastrelle/text.h>
 
-#include "codec.h"
 #include "core/decoded_to_image.h"
 
 #include <cstdio>
@@ -30,9 +29,7 @@ void HandOverThumbnail(const tag_ExifInfo& record, void** thumbnail) {
         return;
     }
     if (!*thumbnail) *thumbnail = DICreate();
-    kxcodec::DecodedImage picture;
-    if (kxcodec::DecodeMemory(record.pThumbnail, record.nThumbnailSize, picture))
-        rastrelle::StoreDecodedImage(picture, *static_cast<DibImage*>(*thumbnail));
+    rastrelle::LoadImageMemory(record.pThumbnail, record.nThumbnailSize, *static_cast<DibImage*>(*thumbnail));
 }
 
 }  // namespace

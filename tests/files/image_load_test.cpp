@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "codec.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 using namespace files_test;
 
@@ -101,6 +105,30 @@ TEST(ImageLoad, IntoOtherGeometryOrSameGeometry) {
     EXPECT_EQ(DIGetBits(same.get()), bits);
     EXPECT_EQ(DIGetBitmapInfo(same.get()), info);
     EXPECT_EQ(PixelsOf(same.get()), PixelsOf(fresh.get()));
+}
+
+// The image holds the codec's top-down picture row for row, whether the load made its block or
+// reused the one it had; the seeds cover every decoder and its row orders.
+TEST(ImageLoad, HoldsTheDecodedPictureForEverySeed) {
+    const std::filesystem::path corpus = std::filesystem::path(RASTRELLE_TEST_DATA) / "../../fuzz/corpus/codec_fuzz";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        kxcodec::DecodedImage picture;
+        ASSERT_TRUE(kxcodec::DecodeFile(entry.path().c_str(), picture));
+        const std::wstring path = Wide(entry.path().string());
+        Handle fresh = NewImage();
+        Handle same = PatternImage(picture.width, picture.height, 32);
+        for (void* image : {fresh.get(), same.get()}) {
+            ASSERT_EQ(DILoadImage(image, path.c_str()), 1);
+            ASSERT_EQ(DIGetWidth(image), picture.width);
+            ASSERT_EQ(DIGetHeight(image), picture.height);
+            const size_t rowBytes = size_t{4} * picture.width;
+            for (int y = 0; y < picture.height; ++y) {
+                ASSERT_EQ(std::memcmp(PixelFromTop(image, 0, y), picture.pixels.get() + y * rowBytes, rowBytes), 0)
+                    << "row " << y;
+            }
+        }
+    }
 }
 
 TEST(ImageLoad, RefusalsLeaveTheImageUnchanged) {
