@@ -49,14 +49,14 @@ inline std::unique_ptr<uint8_t[]> DecodePngFile(const std::string& path) {
     return pixels;
 }
 
-// Blue, green, red rows stride bytes apart (negative: the first row given is the bottom one).
+// Blue, green, red rows stride bytes apart from rows, the start of the buffer (negative: the
+// buffer holds them bottom-up, its first row is the picture's bottom one), as libpng takes them.
 inline bool EncodeJpegFile(tjhandle tj, const std::string& path, const uint8_t* rows, int stride, int width,
                            int height, int quality) {
     const bool bottomUp = stride < 0;
-    const uint8_t* lowest = bottomUp ? rows + static_cast<ptrdiff_t>(height - 1) * stride : rows;
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    const int rc = tjCompress2(tj, lowest, width, bottomUp ? -stride : stride, height, TJPF_BGR, &jpeg, &size,
+    const int rc = tjCompress2(tj, rows, width, bottomUp ? -stride : stride, height, TJPF_BGR, &jpeg, &size,
                                TJSAMP_420, quality, bottomUp ? TJFLAG_BOTTOMUP : 0);
     const bool ok = rc == 0 && Spill(path, jpeg, size);
     tjFree(jpeg);

@@ -7,18 +7,16 @@
 #include <rastrelle/handles.h>
 #include <rastrelle/image_files.h>
 
+#include "codec_peers.h"
+
 #include <benchmark/benchmark.h>
-#include <png.h>
-#include <turbojpeg.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
@@ -28,27 +26,12 @@ constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
 constexpr int kJpegQuality = 90;  // what the codec layer writes too
 
-using Bytes = std::vector<uint8_t>;
-
 struct ImageDeleter {
     void operator()(void* handle) const { DIDestroy(handle); }
 };
 using Handle = std::unique_ptr<void, ImageDeleter>;
 
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
-
-Bytes ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    Bytes bytes(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-void WriteAll(const std::string& path, const uint8_t* data, size_t size) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
 
 // A photograph-like 24-bit picture: smooth light with a little sensor noise, so that both
 // codecs have realistic work to do.
@@ -124,12 +107,8 @@ void BM_LoadJpeg_DILoadImage_SameGeometry(benchmark::State& state) { LoadIntoSam
 void BM_LoadJpeg_TurboJPEG(benchmark::State& state) {
     tjhandle tj = tjInitDecompress();
     for (auto _ : state) {
-        const Bytes file = ReadAll(TheFiles().jpeg);
-        int width = 0, height = 0, subsampling = 0, colorspace = 0;
-        tjDecompressHeader3(tj, file.data(), file.size(), &width, &height, &subsampling, &colorspace);
-        std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{4} * width * height]);
-        if (tjDecompress2(tj, file.data(), file.size(), pixels.get(), width, 4 * width, height, TJPF_BGRA, 0) != 0)
-            state.SkipWithError(tjGetErrorStr2(tj));
+        const std::unique_ptr<uint8_t[]> pixels = codec_peers::DecodeJpegFile(tj, TheFiles().jpeg);
+        if (!pixels) state.SkipWithError(tjGetErrorStr2(tj));
         benchmark::DoNotOptimize(pixels.get());
     }
     tjDestroy(tj);
@@ -140,13 +119,8 @@ void BM_LoadPng_DILoadImage_SameGeometry(benchmark::State& state) { LoadIntoSame
 
 void BM_LoadPng_libpng(benchmark::State& state) {
     for (auto _ : state) {
-        const Bytes file = ReadAll(TheFiles().png);
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) state.SkipWithError(image.message);
-        image.format = PNG_FORMAT_BGRA;
-        std::unique_ptr<uint8_t[]> pixels(new uint8_t[PNG_IMAGE_SIZE(image)]);
-        if (!png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr)) state.SkipWithError(image.message);
+        const std::unique_ptr<uint8_t[]> pixels = codec_peers::DecodePngFile(TheFiles().png);
+        if (!pixels) state.SkipWithError("libpng decode failed");
         benchmark::DoNotOptimize(pixels.get());
     }
 }
@@ -163,17 +137,12 @@ void BM_SaveJpeg_DISaveEx(benchmark::State& state) { SaveThroughHandle(state, L"
 // TurboJPEG reads the image's bottom-up rows directly, as the handle path hands them over.
 void BM_SaveJpeg_TurboJPEG(benchmark::State& state) {
     void* picture = TheFiles().picture.get();
-    const int pitch = DIGetPitch(picture);
     const std::string path = TheFiles().folder + "/bare.jpg";
     tjhandle tj = tjInitCompress();
     for (auto _ : state) {
-        unsigned char* jpeg = nullptr;
-        unsigned long size = 0;
-        if (tjCompress2(tj, DIGetBits(picture), kWidth, pitch, kHeight, TJPF_BGR, &jpeg, &size, TJSAMP_420,
-                        kJpegQuality, TJFLAG_BOTTOMUP) != 0)
+        if (!codec_peers::EncodeJpegFile(tj, path, DIGetBits(picture), -DIGetPitch(picture), kWidth, kHeight,
+                                         kJpegQuality))
             state.SkipWithError(tjGetErrorStr2(tj));
-        WriteAll(path, jpeg, size);
-        tjFree(jpeg);
     }
     tjDestroy(tj);
 }
@@ -182,17 +151,10 @@ void BM_SavePng_DISaveEx(benchmark::State& state) { SaveThroughHandle(state, L"i
 
 void BM_SavePng_libpng(benchmark::State& state) {
     void* picture = TheFiles().picture.get();
-    const int pitch = DIGetPitch(picture);
     const std::string path = TheFiles().folder + "/bare.png";
     for (auto _ : state) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        image.width = kWidth;
-        image.height = kHeight;
-        image.format = PNG_FORMAT_BGR;
-        // A negative stride tells libpng that the buffer's first row is the picture's bottom row.
-        if (!png_image_write_to_file(&image, path.c_str(), 0, DIGetBits(picture), -pitch, nullptr))
-            state.SkipWithError(image.message);
+        if (!codec_peers::EncodePngFile(path, DIGetBits(picture), -DIGetPitch(picture), kWidth, kHeight))
+            state.SkipWithError("libpng encode failed");
     }
 }
 

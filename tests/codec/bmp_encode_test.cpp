@@ -13,7 +13,7 @@ namespace {
 TEST(BmpEncode, OpaquePictureIs24BitBottomUpWithPaddedRows) {
     TempFolder folder;
     const Picture picture = MakeGradient(3, 2, kxcodec::PixelLayout::Bgr24);
-    const std::string path = folder.Path("a.bmp");
+    const std::string path = folder.File("a.bmp");
     ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), kxcodec::FileType::Bmp, picture.Source()));
     const std::vector<uint8_t> file = ReadFile(path);
     ASSERT_EQ(file.size(), 14u + 40 + 2 * 12);
@@ -35,7 +35,7 @@ TEST(BmpEncode, OpaquePictureIs24BitBottomUpWithPaddedRows) {
 TEST(BmpEncode, AlphaPictureCarriesAnAlphaMask) {
     TempFolder folder;
     const Picture picture = MakeGradient(2, 2, kxcodec::PixelLayout::Bgra32Straight);
-    const std::string path = folder.Path("a.bmp");
+    const std::string path = folder.File("a.bmp");
     ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), kxcodec::FileType::Bmp, picture.Source()));
     const std::vector<uint8_t> file = ReadFile(path);
     ASSERT_EQ(file.size(), 14u + 108 + 16);

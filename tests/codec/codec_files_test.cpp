@@ -33,7 +33,7 @@ mode_t ModeOf(const std::string& path) {
 
 TEST(EncodeFile, NewFileGetsTheUsualModeAndAnOldOneKeepsItsOwn) {
     TempFolder folder;
-    const std::string fresh = folder.Path("new.png"), old = folder.Path("old.png");
+    const std::string fresh = folder.File("new.png"), old = folder.File("old.png");
     WriteFile(old, {1, 2, 3});
     chmod(old.c_str(), 0640);
     const mode_t previous = umask(022);
@@ -45,12 +45,12 @@ TEST(EncodeFile, NewFileGetsTheUsualModeAndAnOldOneKeepsItsOwn) {
     EXPECT_EQ(ModeOf(fresh), 0644u);
     EXPECT_EQ(ModeOf(old), 0640u);
     EXPECT_EQ(ReadFile(old), ReadFile(fresh));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"new.png", "old.png"}));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"new.png", "old.png"}));
 }
 
 TEST(EncodeFile, WritesThroughASymbolicLink) {
     TempFolder folder;
-    const std::string file = folder.Path("file.bmp"), link = folder.Path("link.bmp");
+    const std::string file = folder.File("file.bmp"), link = folder.File("link.bmp");
     WriteFile(file, {1});
     ASSERT_EQ(symlink("file.bmp", link.c_str()), 0);
     const Picture picture = MakeGradient(4, 4, PixelLayout::Bgr24);
@@ -63,30 +63,30 @@ TEST(EncodeFile, WritesThroughASymbolicLink) {
 
 TEST(EncodeFile, FailureLeavesNothingBehindAndKeepsTheOldFile) {
     TempFolder folder;
-    const std::string path = folder.Path("a.gif");
+    const std::string path = folder.File("a.gif");
     WriteFile(path, {1, 2, 3});
     // GIF cannot hold a picture wider than 65535 pixels: the encoder refuses it.
     std::vector<uint8_t> row(70000 * 3, 0x80);
     const kxcodec::EncodeSource wide{row.data(), static_cast<ptrdiff_t>(row.size()), 70000, 1, PixelLayout::Bgr24};
     EXPECT_FALSE(kxcodec::EncodeFile(path.c_str(), FileType::Gif, wide));
     EXPECT_EQ(ReadFile(path), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"a.gif"});
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"a.gif"});
 
-    const std::string folderAsPath = folder.Path("sub");
+    const std::string folderAsPath = folder.File("sub");
     ASSERT_EQ(mkdir(folderAsPath.c_str(), 0700), 0);
     const Picture picture = MakeGradient(4, 4, PixelLayout::Bgr24);
     EXPECT_FALSE(kxcodec::EncodeFile(folderAsPath.c_str(), FileType::Bmp, picture.Source()));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.gif", "sub"}));
-    EXPECT_FALSE(kxcodec::EncodeFile(folder.Path("missing/a.bmp").c_str(), FileType::Bmp, picture.Source()));
-    const std::string fifo = folder.Path("fifo");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"a.gif", "sub"}));
+    EXPECT_FALSE(kxcodec::EncodeFile(folder.File("missing/a.bmp").c_str(), FileType::Bmp, picture.Source()));
+    const std::string fifo = folder.File("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_FALSE(kxcodec::EncodeFile(fifo.c_str(), FileType::Bmp, picture.Source()));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.gif", "fifo", "sub"}));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"a.gif", "fifo", "sub"}));
 }
 
 TEST(EncodeFile, RefusesSourcesItCannotEncode) {
     TempFolder folder;
-    const std::string path = folder.Path("a.bmp");
+    const std::string path = folder.File("a.bmp");
     const Picture picture = MakeGradient(4, 4, PixelLayout::Bgr24);
     kxcodec::EncodeSource source = picture.Source();
     const kxcodec::EncodeSource noPixels{nullptr, 12, 4, 4, PixelLayout::Bgr24};
@@ -101,16 +101,16 @@ TEST(EncodeFile, RefusesSourcesItCannotEncode) {
     EXPECT_FALSE(kxcodec::EncodeFile(path.c_str(), static_cast<FileType>(99), source));
     EXPECT_FALSE(kxcodec::EncodeFile(nullptr, FileType::Bmp, source));
     EXPECT_FALSE(kxcodec::EncodeFile("", FileType::Bmp, source));
-    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(folder.Entries().empty());
 }
 
 TEST(DecodeFile, RefusesWhatIsNotARegularImageFile) {
     TempFolder folder;
-    const std::string fifo = folder.Path("fifo"), empty = folder.Path("empty"), text = folder.Path("text");
+    const std::string fifo = folder.File("fifo"), empty = folder.File("empty"), text = folder.File("text");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     WriteFile(empty, {});
     WriteFile(text, {'h', 'e', 'l', 'l', 'o'});
-    for (const std::string& path : {folder.Path(""), folder.Path("missing"), fifo, empty, text}) {
+    for (const std::string& path : {folder.File(""), folder.File("missing"), fifo, empty, text}) {
         DecodedImage image = Sentinel();
         EXPECT_FALSE(kxcodec::DecodeFile(path.c_str(), image)) << path;
         ExpectUntouched(image);
@@ -125,7 +125,7 @@ TEST(DecodeMemory, TruncatedFilesOfEveryFormatAreRefused) {
     const Picture picture = MakeGradient(40, 30, PixelLayout::Bgra32Straight);
     for (FileType type : {FileType::Bmp, FileType::Png, FileType::Jpeg, FileType::Gif, FileType::Tiff}) {
         TempFolder folder;
-        const std::string path = folder.Path("a");
+        const std::string path = folder.File("a");
         ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), type, picture.Source()));
         const std::vector<uint8_t> file = ReadFile(path);
         for (size_t keep : {file.size() / 2, file.size() * 9 / 10, size_t{20}}) {
@@ -138,7 +138,7 @@ TEST(DecodeMemory, TruncatedFilesOfEveryFormatAreRefused) {
 
 TEST(DecodeMemory, PixelBudgetRefusesLargerPictures) {
     TempFolder folder;
-    const std::string path = folder.Path("a.png");
+    const std::string path = folder.File("a.png");
     const Picture picture = MakeGradient(20, 10, PixelLayout::Bgr24);
     ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), FileType::Png, picture.Source()));
     const std::vector<uint8_t> file = ReadFile(path);
@@ -150,7 +150,7 @@ TEST(DecodeMemory, PixelBudgetRefusesLargerPictures) {
 
 TEST(DecodeMemory, ColourIsPremultipliedByAlpha) {
     TempFolder folder;
-    const std::string path = folder.Path("a.png");
+    const std::string path = folder.File("a.png");
     const uint8_t pixels[] = {50, 100, 200, 128, 9, 9, 9, 0, 255, 255, 255, 255};
     ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), FileType::Png, {pixels, 12, 3, 1, PixelLayout::Bgra32Straight}));
     DecodedImage image;

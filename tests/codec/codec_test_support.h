@@ -2,6 +2,7 @@
 #pragma once
 
 #include "codec.h"
+#include "support/temp_folder.h"
 
 #include <cstdint>
 #include <string>
@@ -9,20 +10,7 @@
 
 namespace codec_test {
 
-// A folder made with mkdtemp, removed with its contents at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string Path(const std::string& name) const { return path_ + "/" + name; }
-    // The names in the folder, sorted.
-    std::vector<std::string> Names() const;
-
-private:
-    std::string path_;
-};
+using test_support::TempFolder;
 
 // A picture of width x height in the given layout, rows tightly packed top-down: smooth
 // gradients, with alpha varying over the whole range for Bgra32Straight.

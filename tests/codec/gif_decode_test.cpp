@@ -12,7 +12,7 @@ namespace {
 TEST(GifDecode, FrameSmallerThanScreenSitsOnTransparentCanvas) {
     if (!std::filesystem::exists("/usr/bin/convert")) GTEST_SKIP() << "convert is not installed";
     TempFolder folder;
-    const std::string path = folder.Path("a.gif");
+    const std::string path = folder.File("a.gif");
     ASSERT_EQ(RunCommand("/usr/bin/convert -size 3x2 xc:red -repage 8x5+4+2 '" + path + "'"), 0);
     kxcodec::DecodedImage image;
     ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), image));

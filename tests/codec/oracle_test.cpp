@@ -51,11 +51,11 @@ TEST_P(ConvertOracleTest, DecodesAsImageMagickDoes) {
     TempFolder folder;
     // A prefix such as PNG48: goes in front of the path.
     const std::string prefix = std::string(c.file).substr(0, std::string(c.file).find(':') + 1);
-    const std::string path = folder.Path(std::string(c.file).substr(prefix.size()));
+    const std::string path = folder.File(std::string(c.file).substr(prefix.size()));
     ASSERT_EQ(RunCommand(std::string(kConvert) + " " + c.source + " " + Quoted(prefix + path)), 0);
     kxcodec::DecodedImage image;
     ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), image));
-    const std::vector<uint8_t> expected = OracleBgra(path, folder.Path("oracle.rgba"));
+    const std::vector<uint8_t> expected = OracleBgra(path, folder.File("oracle.rgba"));
     ASSERT_EQ(expected.size(), static_cast<size_t>(image.width) * image.height * 4);
     EXPECT_LE(MaxDifference(PixelsOf(image), expected), c.tolerance);
 }
@@ -108,7 +108,7 @@ TEST(DjpegOracle, JpegMatchesExactly) {
     if (!std::filesystem::exists(kConvert) || !std::filesystem::exists(kDjpeg))
         GTEST_SKIP() << "convert or djpeg is not installed";
     TempFolder folder;
-    const std::string jpeg = folder.Path("a.jpg"), ppm = folder.Path("a.ppm");
+    const std::string jpeg = folder.File("a.jpg"), ppm = folder.File("a.ppm");
     ASSERT_EQ(RunCommand(std::string(kConvert) + " rose: -quality 90 -sampling-factor 2x2 " + Quoted(jpeg)), 0);
     ASSERT_EQ(RunCommand(std::string(kDjpeg) + " -ppm -outfile " + Quoted(ppm) + " " + Quoted(jpeg)), 0);
     const std::vector<uint8_t> netpbm = ReadFile(ppm);

@@ -26,14 +26,14 @@ TEST_P(RoundTripTest, DecodesWhatWasEncoded) {
     TempFolder folder;
     // Odd sizes exercise row padding and the chroma edges of JPEG.
     const Picture picture = MakeGradient(37, 23, c.layout);
-    const std::string path = folder.Path(c.name);
+    const std::string path = folder.File(c.name);
     ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), c.type, picture.Source()));
     DecodedImage image;
     ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), image));
     ASSERT_EQ(image.width, picture.width);
     ASSERT_EQ(image.height, picture.height);
     EXPECT_LE(MaxDifference(PixelsOf(image), ExpectedBgra(picture)), c.tolerance);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{c.name});  // no temporary file left
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{c.name});  // no temporary file left
 }
 
 const RoundTrip kRoundTrips[] = {
@@ -69,7 +69,7 @@ TEST(GifRoundTrip, FewColoursComeBackExactly) {
     for (PixelLayout layout : {PixelLayout::Bgr24, PixelLayout::Bgra32Straight}) {
         TempFolder folder;
         const Picture picture = FewColours(layout);
-        const std::string path = folder.Path("a.gif");
+        const std::string path = folder.File("a.gif");
         ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), FileType::Gif, picture.Source()));
         DecodedImage image;
         ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), image));
@@ -80,7 +80,7 @@ TEST(GifRoundTrip, FewColoursComeBackExactly) {
 TEST(GifEncode, PhotographStaysClose) {
     TempFolder folder;
     const Picture picture = MakeGradient(64, 48, PixelLayout::Bgr24);
-    const std::string path = folder.Path("a.gif");
+    const std::string path = folder.File("a.gif");
     ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), FileType::Gif, picture.Source()));
     DecodedImage image;
     ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), image));
@@ -97,7 +97,7 @@ TEST(EncodeSource, BottomUpPaddedRowsEncodeLikeTopDown) {
     const kxcodec::EncodeSource bottomUp{&stored[3 * pitch], -pitch, 5, 4, PixelLayout::Bgr24};
     for (FileType type : {FileType::Bmp, FileType::Png, FileType::Jpeg, FileType::Tiff, FileType::Gif}) {
         TempFolder folder;
-        const std::string a = folder.Path("a"), b = folder.Path("b");
+        const std::string a = folder.File("a"), b = folder.File("b");
         ASSERT_TRUE(kxcodec::EncodeFile(a.c_str(), type, picture.Source()));
         ASSERT_TRUE(kxcodec::EncodeFile(b.c_str(), type, bottomUp));
         EXPECT_EQ(ReadFile(a), ReadFile(b)) << static_cast<int>(type);
@@ -107,7 +107,7 @@ TEST(EncodeSource, BottomUpPaddedRowsEncodeLikeTopDown) {
 TEST(JpegEncode, DropsAlpha) {
     TempFolder folder;
     Picture picture = MakeGradient(16, 16, PixelLayout::Bgra32Straight);
-    const std::string path = folder.Path("a.jpg");
+    const std::string path = folder.File("a.jpg");
     ASSERT_TRUE(kxcodec::EncodeFile(path.c_str(), FileType::Jpeg, picture.Source()));
     DecodedImage image;
     ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), image));

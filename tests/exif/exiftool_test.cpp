@@ -29,7 +29,7 @@ TEST(ExifTool, RecordAndThumbnailMatchWhatItReadsBack) {
     if (!RunTool("exiftool -ver 2>/dev/null")) GTEST_SKIP() << "exiftool is not installed";
     for (const char* byteOrder : {"MM", "II"}) {
         SCOPED_TRACE(byteOrder);
-        PrivateFolder folder;
+        TempFolder folder;
         const std::string photo = folder.File("photo.jpg"), thumb = folder.File("thumb.jpg");
         WriteFile(photo, MakeJpeg(96, 64));
         WriteFile(thumb, MakeJpeg(32, 20));

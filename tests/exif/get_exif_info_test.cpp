@@ -50,7 +50,7 @@ protected:
         WriteFile(path, bytes);
         return Wide(path);
     }
-    PrivateFolder folder_;
+    TempFolder folder_;
     int count_ = 0;
 };
 

@@ -3,24 +3,14 @@
 #pragma once
 
 #include "exif/exif_fixtures.h"
+#include "support/temp_folder.h"
 
 #include <optional>
 #include <string>
 
 namespace exif_test {
 
-// A folder made with mkdtemp, removed with what it holds.
-class PrivateFolder {
-public:
-    PrivateFolder();
-    ~PrivateFolder();
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using test_support::TempFolder;
 
 std::wstring Wide(const std::string& ascii);
 void WriteFile(const std::string& path, const Bytes& bytes);

@@ -15,17 +15,6 @@
 
 namespace exif_test {
 
-PrivateFolder::PrivateFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rastrelle-exif-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-    EXPECT_FALSE(path_.empty()) << "mkdtemp failed";
-}
-
-PrivateFolder::~PrivateFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
 std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 void WriteFile(const std::string& path, const Bytes& bytes) {
@@ -54,7 +43,7 @@ Bytes MakeJpeg(int width, int height) {
     source.width = width;
     source.height = height;
     source.layout = kxcodec::PixelLayout::Bgr24;
-    PrivateFolder folder;
+    TempFolder folder;
     const std::string path = folder.File("picture.jpg");
     EXPECT_TRUE(kxcodec::EncodeFile(path.c_str(), kxcodec::FileType::Jpeg, source));
     return ReadFile(path).value_or(Bytes());

@@ -1,6 +1,8 @@
 // Helpers of the image-file tests: private folders, file bytes, image handles, outside tools.
 #pragma once
 
+#include "support/temp_folder.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,22 +13,7 @@ namespace files_test {
 
 using Bytes = std::vector<uint8_t>;
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-    // Names of the entries in the folder, sorted.
-    std::vector<std::string> Entries() const;
-
-private:
-    std::string m_path;
-};
+using test_support::TempFolder;
 
 // While it lives, files this process writes cannot grow past bytes: writes beyond fail (with
 // the signal that would end the process ignored), as on a full disk.
