@@ -7,7 +7,7 @@
 
 #include <kxlog.h>
 
-#include "fuzz_input.h"
+#include "fuzz_picture.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,16 +15,6 @@
 namespace {
 
 constexpr int kMaxSide = 20;
-
-void* Picture(FuzzInput& in, int bitCount) {
-    void* image = DICreate();
-    DISetContent(image, in.Small(kMaxSide), in.Small(kMaxSide), bitCount);
-    if (uint8_t* bits = DIGetBits(image)) {
-        const uint32_t seed = in.Take<uint32_t>();
-        for (int i = 0; i < DIGetDataSize(image); ++i) bits[i] = static_cast<uint8_t>(seed * (i + 1) >> 13);
-    }
-    return image;
-}
 
 // Mostly -2 to 6, sometimes any negative value.
 int Count(FuzzInput& in) {
@@ -44,9 +34,9 @@ const Filter kFilters[] = {FilterSharpen, FilterGauss, FilterMediaCross, FilterM
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     KXLogSetCapture(Discard, nullptr);
     FuzzInput in(data, size);
-    void* s = Picture(in, in.Take<uint8_t>() % 8 ? 32 : 24);
+    void* s = FuzzPicture(in, kMaxSide, in.Take<uint8_t>() % 8 ? 32 : 24);
     const uint8_t destinationKind = in.Take<uint8_t>() % 8;
-    void* d = destinationKind == 0 ? DICreate() : Picture(in, destinationKind == 1 ? 24 : 32);
+    void* d = destinationKind == 0 ? DICreate() : FuzzPicture(in, kMaxSide, destinationKind == 1 ? 24 : 32);
     void* target = destinationKind == 2 ? s : d;
     const uint8_t op = in.Take<uint8_t>() % 17;
     if (op < 12) {
