@@ -63,8 +63,6 @@ void CopyAlpha(const Image32& s, const Image32& d) {
     }
 }
 
-bool HoldsSource(const Image32& d, const Image32& s) { return d.width >= s.width && d.height >= s.height; }
-
 }  // namespace
 
 extern "C" int MorphImage(void* d, void* s, int operation) {
@@ -87,7 +85,7 @@ int ErodeImageOne(void* d, void* s) {
     if (!PassStandardChecks(d, s)) return 0;
     const Image32 src = *As32Bit(s);
     const Image32 dst = *As32Bit(d);
-    if (!HoldsSource(dst, src)) return 0;
+    if (!HoldsRegionOf(dst, src)) return 0;
     return RunInset(src, dst, 1, ippiErode3x3_8u_C4R);
 }
 
@@ -95,7 +93,7 @@ int DilateImageOne(void* d, void* s, int k) {
     if (!PassStandardChecks(d, s) || k < 1) return 0;
     const Image32 src = *As32Bit(s);
     const Image32 dst = *As32Bit(d);
-    if (!HoldsSource(dst, src)) return 0;
+    if (!HoldsRegionOf(dst, src)) return 0;
     return RunInset(src, dst, k, ippiDilate3x3_8u_C4R);
 }
 

@@ -31,8 +31,6 @@ int CopyRegion(const Image32& from, Ipp8u* to, int toPitch) {
     return ippiCopy_8u_C4R(from.bits, from.pitch, to, toPitch, from.Size()) < 0 ? 0 : 1;
 }
 
-bool HoldsSource(const Image32& d, const Image32& s) { return d.width >= s.width && d.height >= s.height; }
-
 }  // namespace
 
 extern "C" int ErodeImage(void* d, void* s, int nPasses) {
@@ -40,7 +38,7 @@ extern "C" int ErodeImage(void* d, void* s, int nPasses) {
     if (nPasses == 1) return ErodeImageOne(d, s);
     const Image32 src = *As32Bit(s);
     const Image32 dst = *As32Bit(d);
-    if (!HoldsSource(dst, src)) return 0;
+    if (!HoldsRegionOf(dst, src)) return 0;
     // D starts as S too, so that the passes into T read S's ring around D's area, not D's old pixels.
     if (!CopyRegion(src, dst.bits, dst.pitch)) return 0;
     if (nPasses == 0) return 1;
@@ -61,7 +59,7 @@ extern "C" int DilateImage(void* d, void* s, int nPasses) {
         if (!DIGetBits(d)) DISetContent(d, src->width + margin, src->height + margin, kImageBitCount);
         if (nPasses == 1) return DilateImageOne(d, s, 1);
         const auto dst = As32Bit(d);
-        if (!dst || !HoldsSource(*dst, *src)) return 0;
+        if (!dst || !HoldsRegionOf(*dst, *src)) return 0;
         return CopyRegion(*src, dst->bits, dst->pitch);
     }
 

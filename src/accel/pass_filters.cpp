@@ -6,6 +6,7 @@
 
 #include "accel/accel_images.h"
 #include "accel/filter_failure.h"
+#include "accel/sized_images.h"
 #include "accel/work_image.h"
 
 #include <ipp_border_copy.h>
@@ -32,7 +33,7 @@ int RunPasses(void* destination, void* source, int passes, const PassFilter& fil
     if (!PassStandardChecks(destination, source) || passes < 0) return 0;
     const Image32 s = *As32Bit(source);
     const Image32 d = *As32Bit(destination);
-    if (d.width < s.width || d.height < s.height) return 0;
+    if (!HoldsRegionOf(d, s)) return 0;
 
     const WorkImage work(int64_t{s.width} + 2 * filter.borderColumns, int64_t{s.height} + 2 * filter.borderRows);
     if (!work) return LogFailure(ippStsErr);
@@ -48,27 +49,26 @@ int RunPasses(void* destination, void* source, int passes, const PassFilter& fil
     return status < 0 ? LogFailure(status) : 1;
 }
 
-constexpr PassFilter kSharpen{
-    1, 1, [](Ipp8u* p, int step, IppiSize size) { return ippiFilterSharpen_8u_C4R(p, step, p, step, size); }, false};
-constexpr PassFilter kGauss{
-    1, 1,
-    [](Ipp8u* p, int step, IppiSize size) { return ippiFilterGauss_8u_C4R(p, step, p, step, size, ippMskSize3x3); },
-    false};
-constexpr PassFilter kMedianCross{1, 1,
-                                  [](Ipp8u* p, int step, IppiSize size) {
-                                      return ippiFilterMedianCross_8u_AC4R(p, step, p, step, size, ippMskSize3x3);
-                                  },
-                                  true};
-constexpr PassFilter kMedianVert{0, 1,
-                                 [](Ipp8u* p, int step, IppiSize size) {
-                                     return ippiFilterMedianVert_8u_C4R(p, step, p, step, size, ippMskSize1x3);
-                                 },
-                                 false};
-constexpr PassFilter kMedianHorz{1, 0,
-                                 [](Ipp8u* p, int step, IppiSize size) {
-                                     return ippiFilterMedianHoriz_8u_C4R(p, step, p, step, size, ippMskSize3x1);
-                                 },
-                                 false};
+// Each pass filters the region in place.
+IppStatus SharpenPass(Ipp8u* p, int step, IppiSize size) { return ippiFilterSharpen_8u_C4R(p, step, p, step, size); }
+IppStatus GaussPass(Ipp8u* p, int step, IppiSize size) {
+    return ippiFilterGauss_8u_C4R(p, step, p, step, size, ippMskSize3x3);
+}
+IppStatus MedianCrossPass(Ipp8u* p, int step, IppiSize size) {
+    return ippiFilterMedianCross_8u_AC4R(p, step, p, step, size, ippMskSize3x3);
+}
+IppStatus MedianVertPass(Ipp8u* p, int step, IppiSize size) {
+    return ippiFilterMedianVert_8u_C4R(p, step, p, step, size, ippMskSize1x3);
+}
+IppStatus MedianHorzPass(Ipp8u* p, int step, IppiSize size) {
+    return ippiFilterMedianHoriz_8u_C4R(p, step, p, step, size, ippMskSize3x1);
+}
+
+constexpr PassFilter kSharpen{1, 1, SharpenPass, false};
+constexpr PassFilter kGauss{1, 1, GaussPass, false};
+constexpr PassFilter kMedianCross{1, 1, MedianCrossPass, true};
+constexpr PassFilter kMedianVert{0, 1, MedianVertPass, false};
+constexpr PassFilter kMedianHorz{1, 0, MedianHorzPass, false};
 
 }  // namespace
 

@@ -11,6 +11,11 @@ namespace rastrelle {
 // The depth of every image the accelerated operations make or size.
 inline constexpr int kImageBitCount = 32;
 
+// Whether outer is at least as wide and as high as inner, so that it holds inner's whole region.
+inline bool HoldsRegionOf(const Image32& outer, const Image32& inner) {
+    return outer.width >= inner.width && outer.height >= inner.height;
+}
+
 // Gives the destination w x h pixels at 32 bits; its image when it now has exactly that geometry
 // (a host's image may refuse new geometry and keep its own), nullopt otherwise. Sides outside
 // the int range are never given.

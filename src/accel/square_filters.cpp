@@ -3,6 +3,7 @@
 
 #include "accel/accel_images.h"
 #include "accel/filter_failure.h"
+#include "accel/sized_images.h"
 #include "accel/square_mask.h"
 #include "accel/work_image.h"
 
@@ -21,7 +22,7 @@ int RunSquare(void* destination, void* source, int r, SquareFilter filter) {
     if (!PassStandardChecks(destination, source)) return 0;
     const Image32 s = *As32Bit(source);
     const Image32 d = *As32Bit(destination);
-    if (d.width > s.width || d.height > s.height) return 0;
+    if (!HoldsRegionOf(s, d)) return 0;
 
     const WorkImage work(int64_t{s.width} + 2 * int64_t{r}, int64_t{s.height} + 2 * int64_t{r});
     if (!work) return LogFailure(ippStsErr);
