@@ -43,7 +43,9 @@ TEST(MakeImageFrame, SilhouetteThreshold) {
         ASSERT_EQ(MakeImageFrame(d.get(), s.get(), kBlue, kGreen, kRed, 255, 3), 1);
         ASSERT_EQ(DIGetWidth(d.get()), 16);
         EXPECT_EQ(StoredPixel(d.get(), 8, 8), alpha == 51 ? Outline(255) : 0u) << alpha;
-        if (alpha < 51) EXPECT_EQ(AllPixels(d.get()), std::vector<uint32_t>(256, 0u));
+        if (alpha < 51) {
+            EXPECT_EQ(AllPixels(d.get()), std::vector<uint32_t>(256, 0u));
+        }
     }
 }
 

@@ -26,9 +26,12 @@ TEST(MorphImage, EveryOperationLeavesTheRingAndGradientTakesSourceAlpha) {
         for (int y = 0; y < 6; ++y)
             for (int x = 0; x < 8; ++x) {
                 const uint32_t p = StoredPixel(d.get(), x, y);
-                if (op == MORPH_GRADIENT) EXPECT_EQ(p >> 24, StoredPixel(s.get(), x, y) >> 24);
+                if (op == MORPH_GRADIENT) {
+                    EXPECT_EQ(p >> 24, StoredPixel(s.get(), x, y) >> 24);
+                }
                 if (OnRing(d.get(), x, y)) {
-                    EXPECT_EQ(p & 0xFFFFFFu, kMarker & 0xFFFFFFu) << op << " " << x << "," << y;
+                    const uint32_t kept = op == MORPH_GRADIENT ? 0xFFFFFFu : 0xFFFFFFFFu;
+                    EXPECT_EQ(p & kept, kMarker & kept) << op << " " << x << "," << y;
                 } else if (op >= MORPH_DILATE) {
                     EXPECT_EQ(p >> 24, kMarker >> 24);  // colour bytes only
                 }

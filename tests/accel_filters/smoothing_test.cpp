@@ -23,7 +23,9 @@ TEST(SmoothingRefusals, NothingWrittenNothingLogged) {
     LogCapture log;
     const auto refused = [&](void* dst, void* src, int count, Filter f) {
         EXPECT_EQ(f(dst, src, count), 0);
-        if (DIGetBitCount(dst) == 32) EXPECT_EQ(StoredPixel(dst, 0, 0), kMarker);
+        if (DIGetBitCount(dst) == 32) {
+            EXPECT_EQ(StoredPixel(dst, 0, 0), kMarker);
+        }
     };
     for (Filter f : kPassFilters) {
         refused(d.get(), s.get(), -1, f);
