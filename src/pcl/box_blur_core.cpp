@@ -15,11 +15,15 @@ namespace {
 inline constexpr int kMinSide = 2;
 inline constexpr int kOpaqueWeight = 255;
 inline constexpr int kRampStart = 128;
+// The widest window whose sums fit 32 bits: 181 * 181 * 255 * 255 < 2^31.
+inline constexpr int kMaxNarrowSide = 181;
 
-// Weighted sums over a set of pixels. 64 bits, so no window side overflows them.
+// Weighted sums over a set of pixels: 32 bits where they fit, which divides faster, and 64
+// bits for wider windows.
+template <class Sum>
 struct WindowSums {
-    int64_t colour[kChannelsOfColour] = {};
-    int64_t weight = 0;
+    Sum colour[kChannelsOfColour] = {};
+    Sum weight = 0;
 
     void Add(const WindowSums& other) {
         for (int c = 0; c < kChannelsOfColour; ++c) colour[c] += other.colour[c];
@@ -38,8 +42,8 @@ struct WindowSums {
     }
 };
 
-template <int Bytes>
-void WritePixel(uint8_t* out, const WindowSums& sums, int64_t area, BoxAlpha alpha) {
+template <int Bytes, class Sum>
+void WritePixel(uint8_t* out, const WindowSums<Sum>& sums, Sum area, BoxAlpha alpha) {
     for (int c = 0; c < kChannelsOfColour; ++c)
         out[c] = sums.weight == 0 ? 0 : static_cast<uint8_t>(sums.colour[c] / sums.weight);
     if constexpr (Bytes == 4) {
@@ -54,36 +58,45 @@ void WritePixel(uint8_t* out, const WindowSums& sums, int64_t area, BoxAlpha alp
 // Per frame column, the sums over the n frame rows of the current output row's windows; they
 // move down one row at a time, and a window moves along them, so every pixel costs a few
 // additions whatever n is.
-template <int Bytes>
+template <int Bytes, class Sum>
 void Blur(const DibImage& frame, int n, DibImage& out, int width, int height, BoxAlpha alpha,
           ImageProgress* progress) {
     const int columns = width + n - 1;
-    std::vector<WindowSums> columnSums(static_cast<size_t>(columns));
+    std::vector<WindowSums<Sum>> columnSums(static_cast<size_t>(columns));
     for (int row = 0; row < n; ++row) {
         const uint8_t* pixel = RowFromTop(frame, row);
-        for (int c = 0; c < columns; ++c, pixel += Bytes) columnSums[c].Take<Bytes>(pixel, 1);
+        for (int c = 0; c < columns; ++c, pixel += Bytes) columnSums[c].template Take<Bytes>(pixel, 1);
     }
-    const int64_t area = int64_t{n} * n;
+    const Sum area = Sum{n} * n;
     for (int y = 0; y < height; ++y) {
-        WindowSums window;
+        WindowSums<Sum> window;
         for (int c = 0; c < n; ++c) window.Add(columnSums[c]);
         uint8_t* target = RowFromTop(out, y);
-        WritePixel<Bytes>(target, window, area, alpha);
+        WritePixel<Bytes, Sum>(target, window, area, alpha);
         for (int x = 1; x < width; ++x) {
             window.Subtract(columnSums[x - 1]);
             window.Add(columnSums[x - 1 + n]);
-            WritePixel<Bytes>(target + x * Bytes, window, area, alpha);
+            WritePixel<Bytes, Sum>(target + x * Bytes, window, area, alpha);
         }
         if (y + 1 < height) {
             const uint8_t* leaving = RowFromTop(frame, y);
             const uint8_t* entering = RowFromTop(frame, y + n);
             for (int c = 0; c < columns; ++c, leaving += Bytes, entering += Bytes) {
-                columnSums[c].Take<Bytes>(leaving, -1);
-                columnSums[c].Take<Bytes>(entering, 1);
+                columnSums[c].template Take<Bytes>(leaving, -1);
+                columnSums[c].template Take<Bytes>(entering, 1);
             }
         }
         ReportRowDone(progress, y, height);
     }
+}
+
+template <int Bytes>
+void BlurWithSums(const DibImage& frame, int n, DibImage& out, int width, int height, BoxAlpha alpha,
+                  ImageProgress* progress) {
+    if (n <= kMaxNarrowSide)
+        Blur<Bytes, int32_t>(frame, n, out, width, height, alpha, progress);
+    else
+        Blur<Bytes, int64_t>(frame, n, out, width, height, alpha, progress);
 }
 
 }  // namespace
@@ -99,9 +112,9 @@ void BoxBlur(const DibImage& frame, int n, DibImage& out, int width, int height,
              ImageProgress* progress) {
     if (width <= 0 || height <= 0) return;
     if (ImageBitCount(frame) == 32)
-        Blur<4>(frame, n, out, width, height, alpha, progress);
+        BlurWithSums<4>(frame, n, out, width, height, alpha, progress);
     else
-        Blur<3>(frame, n, out, width, height, alpha, progress);
+        BlurWithSums<3>(frame, n, out, width, height, alpha, progress);
 }
 
 }  // namespace rastrelle

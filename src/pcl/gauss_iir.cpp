@@ -148,10 +148,10 @@ void GaussIIRBlurImage(FCObjImage& dst, FCObjImage& src, int radius, ImageProgre
     const int width = ImageWidth(dst);
     const int height = ImageHeight(dst);
     const int step = ImageBitCount(dst) / 8;
-    if (width <= 0) return;
     RowFilter filter(k, width);
     for (int y = 0; y < height; ++y) {
-        for (int c = 0; c < kChannelsOfColour; ++c) filter.Run(RowFromTop(src, y) + c, RowFromTop(dst, y) + c, step);
+        if (width > 0)
+            for (int c = 0; c < kChannelsOfColour; ++c) filter.Run(RowFromTop(src, y) + c, RowFromTop(dst, y) + c, step);
         ReportRowDone(progress, y, height);
     }
 }
