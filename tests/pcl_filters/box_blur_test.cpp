@@ -41,6 +41,14 @@ TEST(ImgBlurBox, OpaqueCornerKeepsItsColourWhileAlphaFalls) {
     EXPECT_EQ(PixelOf(*image, 2, 1), (Bgra{10, 20, 30, 170}));
 }
 
+// A window of 182 x 182 opaque white pixels sums beyond 32 bits.
+TEST(ImgBlurBox, WindowsTooWideForThirtyTwoBitSums) {
+    const auto image = FilledImage(182, 182, 32, Bgra{255, 255, 255, 255});
+    ImgBlur_Box(*image, 182, 0, nullptr);
+    EXPECT_EQ(PixelOf(*image, 91, 91), (Bgra{255, 255, 255, 255}));
+    EXPECT_EQ(PixelOf(*image, 0, 0), (Bgra{255, 255, 255, 63}));  // 91 x 91 of the window inside
+}
+
 TEST(ImgBlurBox, CopiedEdgesKeepAnOpaqueImageOpaqueAtEveryDepth) {
     for (int bits : {24, 32}) {
         const auto image = FilledImage(4, 3, bits, Bgra{40, 50, 60, 255});
