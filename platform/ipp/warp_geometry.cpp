@@ -7,7 +7,6 @@ namespace kxipp {
 
 namespace {
 
-constexpr double kEdgeTolerance = 1e-6;  // pixels
 constexpr int kUnknowns = 8;
 
 double Cross(const Point a, const Point b, const Point c) {
@@ -59,16 +58,17 @@ bool IsConvexQuad(const Point quad[4]) {
     return true;
 }
 
-bool InsideConvexQuad(const Point quad[4], double x, double y) {
+void EdgeLinesOf(const Point quad[4], EdgeLines lines) {
     const double sign = Orientation(quad);
-    const Point p = {x, y};
     for (int i = 0; i < 4; ++i) {
-        const Point& a = quad[i];
-        const Point& b = quad[(i + 1) % 4];
-        const double length = std::hypot(b[0] - a[0], b[1] - a[1]);
-        if (sign * Cross(a, b, p) < -kEdgeTolerance * length) return false;
+        const Point& p = quad[i];
+        const Point& q = quad[(i + 1) % 4];
+        const double length = std::hypot(q[0] - p[0], q[1] - p[1]);
+        // Inside lies to the left of a counter-clockwise edge.
+        lines[i][0] = -sign * (q[1] - p[1]) / length;
+        lines[i][1] = sign * (q[0] - p[0]) / length;
+        lines[i][2] = -(lines[i][0] * p[0] + lines[i][1] * p[1]);
     }
-    return true;
 }
 
 bool AffineFromTriangles(const Point from[3], const Point to[3], Map m) {

@@ -12,8 +12,10 @@ using Map = double[3][3];
 // point).
 bool IsConvexQuad(const Point quad[4]);
 
-// Whether (x, y) lies in the convex quadrilateral, its edges included within a small tolerance.
-bool InsideConvexQuad(const Point quad[4], double x, double y);
+// The lines through the edges of a convex quadrilateral, {a, b, c} with a^2 + b^2 = 1, signed so
+// that a x + b y + c is the distance of (x, y) inside the edge.
+using EdgeLines = double[4][3];
+void EdgeLinesOf(const Point quad[4], EdgeLines lines);
 
 // The affine map of the first three points of from onto those of to (false when they are collinear).
 bool AffineFromTriangles(const Point from[3], const Point to[3], Map m);

@@ -19,7 +19,7 @@ struct WarpJob {
     Ipp8u* dst;
     int dstStep;
     IppiRect dstRoi;
-    Map toSource;               // destination pixel centre to source position
+    Map toSource;               // destination pixel centre to source position (affine: last row 0, 0, 1)
     const Point* clip;          // a convex source quadrilateral the position must lie in, or null
     bool smooth;
 };
