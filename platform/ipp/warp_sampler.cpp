@@ -53,6 +53,7 @@ void SampleInside(const WarpJob& job, int64_t px, int64_t py, Ipp8u out[4]) {
 double TwiceInside(double v, int lo, int hi) { return 2.0 * std::min(v - lo, hi - v) + 1.0; }
 
 constexpr double kClipTolerance = 1e-6;  // source pixels
+constexpr double kMaxMargin = 4294967296.0;  // source pixels
 
 double SquaredLength(double a, double b) { return a * a + b * b; }
 
@@ -72,7 +73,10 @@ struct WarpPlan {
         if (j.clip) EdgeLinesOf(j.clip, clip);
         if (!affine) return;
         // Full coverage needs the centre 0.5 (g - 1) source pixels inside the rectangle of centres.
-        const auto margin = [&](double g) { return j.smooth ? Fixed(std::max(0.0, 0.5 * (g - 1.0))) + 1 : 0; };
+        // Capped (an area is narrower than kMaxMargin pixels), so the position stays representable.
+        const auto margin = [&](double g) {
+            return j.smooth ? Fixed(std::clamp(0.5 * (g - 1.0), 0.0, kMaxMargin)) + 1 : 0;
+        };
         const WarpArea& a = j.area;
         innerX0 = (int64_t{a.x0} << kFractionBits) + margin(gx);
         innerX1 = (int64_t{a.x1} << kFractionBits) - std::max<int64_t>(margin(gx), 1);
