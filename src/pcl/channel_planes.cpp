@@ -11,8 +11,6 @@ using namespace rastrelle;
 namespace {
 
 inline constexpr int kPlaneBitCount = 8;
-inline constexpr int kAlphaBitCount = 32;
-inline constexpr uint8_t kOpaque = 255;
 
 bool IsPlaneOf(const DibImage* plane, int width, int height) {
     return plane && plane->m_pBits && ImageBitCount(*plane) == kPlaneBitCount && ImageWidth(*plane) == width &&

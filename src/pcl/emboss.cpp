@@ -10,8 +10,6 @@ using namespace rastrelle;
 
 namespace {
 
-inline constexpr uint8_t kMidGrey = 128;
-
 int ColourSum(const uint8_t* pixel) { return pixel[kBlue] + pixel[kGreen] + pixel[kRed]; }
 
 }  // namespace

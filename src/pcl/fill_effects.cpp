@@ -10,7 +10,6 @@ using namespace rastrelle;
 namespace {
 
 inline constexpr int kLeaveAlpha = -1;
-inline constexpr int kAlphaBitCount = 32;
 
 bool HasAlphaChannel(const FCObjImage* img) {
     if (!img) return false;

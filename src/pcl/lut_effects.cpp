@@ -12,7 +12,6 @@ using namespace rastrelle;
 namespace {
 
 inline constexpr int kEntries = 256;
-inline constexpr int kMidGrey = 128;
 inline constexpr int64_t kFullBrightness = 25600;
 
 int NotBelowZero(int percent) { return percent > 0 ? percent : 0; }

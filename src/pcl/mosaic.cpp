@@ -12,7 +12,6 @@ using namespace rastrelle;
 
 namespace {
 
-inline constexpr int kPixelBytes = 4;
 inline constexpr tagRGBQUAD kNothing{0, 0, 0, 0};
 
 }  // namespace

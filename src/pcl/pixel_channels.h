@@ -2,6 +2,8 @@
 // images only), and the grey level of a pixel.
 #pragma once
 
+#include "core/bgra_layout.h"
+
 #include <cstdint>
 
 namespace rastrelle {
@@ -9,8 +11,11 @@ namespace rastrelle {
 inline constexpr int kBlue = 0;
 inline constexpr int kGreen = 1;
 inline constexpr int kRed = 2;
-inline constexpr int kAlpha = 3;
-inline constexpr int kChannelsOfColour = 3;
+inline constexpr int kAlpha = kAlphaByte;
+inline constexpr int kChannelsOfColour = kColourBytes;
+// The bit count of the images whose pixels carry alpha.
+inline constexpr int kAlphaBitCount = 32;
+inline constexpr int kMidGrey = 128;
 
 // (30 R + 59 G + 11 B) / 100, in 0..255.
 inline uint32_t GrayLevel(const uint8_t* pixel) {

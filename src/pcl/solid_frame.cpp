@@ -1,6 +1,7 @@
 #include <rastrelle/pcl_neighbourhood_effects.h>
 
 #include "core/pixel_access.h"
+#include "pcl/pixel_channels.h"
 
 #include <cstdint>
 #include <cstring>
@@ -12,8 +13,6 @@ namespace {
 inline constexpr tagRGBQUAD crMainColor{192, 192, 192, 255};
 inline constexpr tagRGBQUAD crHighlightColor{255, 255, 255, 255};
 inline constexpr tagRGBQUAD crShadowColor{128, 128, 128, 255};
-inline constexpr int kColourBytes = 3;
-inline constexpr int kAlphaBitCount = 32;
 
 // The frame's geometry in 64 bits, so that no frame or bevel width can overflow it.
 struct Frame {
