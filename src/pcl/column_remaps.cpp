@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 
 using namespace rastrelle;
 
@@ -16,7 +17,6 @@ namespace {
 
 inline constexpr tagRGBQUAD crNone{0, 0, 0, 0};
 inline constexpr int kMaxSwing = 100;
-inline constexpr double kPi = 3.141592653589793;
 
 // Swing percent of 3/4 of the height; 64 bits, so tall images cannot overflow.
 int Amplitude(int swing, int height) { return static_cast<int>(int64_t{swing} * height * 75 / 10000); }
@@ -42,7 +42,7 @@ void FCPixelRibbon::OnEnterProcess(FCObjImage* img, tagRECT& rect) {
     ZeroTopRows(*backup, amp);
     m_ColumnShift.clear();
     m_ColumnShift.reserve(width);
-    const double w = (m_nFrequency * kPi / width) / 10.0;
+    const double w = (m_nFrequency * std::numbers::pi / width) / 10.0;
     for (int x = 0; x < width; ++x) m_ColumnShift.push_back(RoundHalfAway((std::cos(x * w) + 1.0) * amp * 0.5));
 }
 

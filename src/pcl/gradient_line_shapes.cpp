@@ -4,13 +4,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 using rastrelle::LimitUpperFirst;
 
 namespace {
 
-inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kTwoPi = 6.283185307179586;
+using std::numbers::pi;
+inline constexpr double kTwoPi = 2 * pi;
 inline constexpr double kAtStartPoint = 0.5;
 
 // Differences in 64 bits, so extreme coordinates cannot overflow.
@@ -61,7 +62,7 @@ double FCPixelGradientConicalSym::CalculateFactor(int x, int y) {
     const double dy = Difference(y, m_ptStart.y);
     const double d = std::sqrt(dx * dx + dy * dy);
     const double c = LimitUpperFirst((dx * m_fDirX) / d + (dy * m_fDirY) / d, -1.0, 1.0);
-    return LimitUpperFirst(std::acos(c) / kPi, 0.0, 1.0);
+    return LimitUpperFirst(std::acos(c) / pi, 0.0, 1.0);
 }
 
 FCPixelGradientConicalASym::FCPixelGradientConicalASym(const tagPOINT& ptStart, const tagPOINT& ptEnd,
@@ -75,7 +76,7 @@ double FCPixelGradientConicalASym::CalculateFactor(int x, int y) {
     if (x == m_ptStart.x && y == m_ptStart.y) return kAtStartPoint;
     const double a0 = std::atan2(m_fDirX, m_fDirY);
     const double a1 = std::atan2(Difference(x, m_ptStart.x), Difference(y, m_ptStart.y));
-    double v = (kPi + a1) - (a0 + kPi);
+    double v = (pi + a1) - (a0 + pi);
     if (v < 0) v = v + kTwoPi;
     return LimitUpperFirst(v / kTwoPi, 0.0, 1.0);
 }

@@ -5,17 +5,19 @@
 #include "pcl/effect_run.h"
 #include "pcl/image_view.h"
 #include "pcl/limit_range.h"
+#include "pcl/pixel_channels.h"
 #include "pcl/whole_pixel.h"
 
 #include <cmath>
+#include <numbers>
 
 using namespace rastrelle;
 
 namespace {
 
-inline constexpr double kFullTurn = 6.283185307179586;
+inline constexpr double kFullTurn = 2 * std::numbers::pi;
 inline constexpr double kMaxPinch = 1.0;
-inline constexpr double kQuarterTurn = 1.5707963267948966;
+inline constexpr double kQuarterTurn = std::numbers::pi / 2;
 
 // The pixel (x, y) of the image, as many bytes as its pixels have, the rest zero.
 tagRGBQUAD ReadQuad(const DibImage& image, int x, int y, int bytes) {
@@ -91,6 +93,6 @@ void FCPixelWhirlPinch::ProcessPixel(FCObjImage* img, int x, int y, unsigned cha
     const DibImage& backup = *m_pBackupImage;
     const tagRGBQUAD block[4] = {ReadQuad(backup, ix, iy, bytes), ReadQuad(backup, ix + 1, iy, bytes),
                                  ReadQuad(backup, ix, iy + 1, bytes), ReadQuad(backup, ix + 1, iy + 1, bytes)};
-    const tagRGBQUAD colour = FCColor::Get_Bilinear_Pixel(u, v, ImageBitCount(image) == 32, block);
+    const tagRGBQUAD colour = FCColor::Get_Bilinear_Pixel(u, v, ImageBitCount(image) == kAlphaBitCount, block);
     CopyWholePixel(pixel, reinterpret_cast<const uint8_t*>(&colour), bytes);
 }
