@@ -6,6 +6,7 @@
 #include <rastrelle/handles.h>
 #include <rastrelle/resize_wrappers.h>
 
+#include "fuzz_image.h"
 #include "fuzz_input.h"
 
 #include <cstddef>
@@ -16,16 +17,7 @@ namespace {
 constexpr int kMaxSide = 16;
 constexpr int kDepths[] = {0, 1, 8, 16, 24, 32, 32, 32};
 
-// A small image of a chosen depth (0: empty) with patterned pixels.
-void* MakeImage(FuzzInput& in) {
-    void* image = DICreate();
-    const int depth = kDepths[in.Take<uint8_t>() % 8];
-    if (depth != 0) DISetContent(image, in.Small(kMaxSide), in.Small(kMaxSide), depth);
-    const uint32_t seed = in.Take<uint32_t>();
-    uint8_t* bits = DIGetBits(image);
-    for (int i = 0; i < DIGetDataSize(image); ++i) bits[i] = static_cast<uint8_t>(seed * (i + 1) >> 5);
-    return image;
-}
+void* MakeImage(FuzzInput& in) { return MakeFuzzImage(in, kMaxSide, kDepths); }
 
 DibImage* AsImage(void* handle) { return static_cast<DibImage*>(handle); }
 
