@@ -7,10 +7,10 @@
 #pragma once
 
 #include "core/float_to_int_x4.h"
+#include "core/pixel_lanes.h"
 #include "core/pixel_rows.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace rastrelle {
 
@@ -91,13 +91,7 @@ private:
 
 namespace sampler_detail {
 
-inline __m128 LoadChannels(const uint8_t* pixel) {
-    int32_t bytes;
-    std::memcpy(&bytes, pixel, 4);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero);
-    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
-}
+inline __m128 LoadChannels(const uint8_t* pixel) { return _mm_cvtepi32_ps(PixelLanes(pixel)); }
 
 // A pixel and its right neighbour as floats; one load of both when they are adjacent.
 inline void LoadPair(const uint8_t* pixel, intptr_t right, __m128& left, __m128& next) {
@@ -128,10 +122,7 @@ inline void SamplePixel(const SamplePoint& at, uint8_t* out) {
     LoadPair(at.pixel + at.down, at.right, p01, p11);
     const __m128 upper = _mm_cvtepi32_ps(Lerp(p00, p10, fx));
     const __m128 lower = _mm_cvtepi32_ps(Lerp(p01, p11, fx));
-    const __m128i value = Lerp(upper, lower, _mm_set1_ps(at.fy));
-    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(value, value), value);
-    const int32_t packed = _mm_cvtsi128_si32(bytes);
-    std::memcpy(out, &packed, 4);
+    StorePixelLanes(Lerp(upper, lower, _mm_set1_ps(at.fy)), out);
 }
 
 }  // namespace rastrelle
