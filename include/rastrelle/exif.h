@@ -119,8 +119,9 @@ public:
      * fills the record. True when the start of the compressed picture was reached; the record
      * may hold EXIF data on false too. The file is neither closed nor rewound. */
     bool DecodeExif(FILE* file);
-    /* One APP1 segment: data is its payload ("Exif" first), length its length field. True
-     * when the first directory was parsed. */
+    /* One APP1 segment: data is its payload ("Exif" first), the length - 2 bytes that its
+     * length field announces. They are only read, and a thumbnail found points into them.
+     * True when the first directory was parsed. */
     bool process_EXIF(unsigned char* data, unsigned int length);
     /* The directory at dir; offsets count from base, of which dataLength bytes are data. The
      * pointer at lastRef (if any) is raised to one past the end of every value read. */
