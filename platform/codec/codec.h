@@ -19,8 +19,9 @@
 //   BMP   24 bits (BI_RGB); with alpha, 32 bits in a 108-byte header with an alpha mask.
 //   JPEG  quality 90, 4:2:0 chroma; alpha dropped.
 //   PNG   RGB or RGBA, 8 bits, straight alpha.
-//   GIF   a median-cut palette (giflib's quantiser, 5 bits a channel); with alpha, pixels of
-//         alpha below 128 take the transparent index 255 and the rest are opaque.
+//   GIF   the picture's own colours when there are at most 256, else a median-cut palette
+//         (our own quantiser, 5 bits a channel); with alpha, pixels of alpha below 128 take
+//         the transparent index 255 (and no part in the palette) and the rest are opaque.
 //   TIFF  RGB or RGBA (unassociated alpha), Deflate with the horizontal predictor.
 //   PDF   one page of width x height points showing the picture, Flate-compressed; alpha as the
 //         image's soft mask.

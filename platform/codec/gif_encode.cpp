@@ -1,4 +1,5 @@
 #include "encoders.h"
+#include "median_cut.h"
 
 #include <gif_lib.h>
 
@@ -29,39 +30,39 @@ struct GifCloser {
     }
 };
 
-// The picture as palette indices: median cut over all colours, one index kept back for
-// transparency when some pixel is transparent enough.
+// The picture as palette indices, one index kept back for transparency when some pixel is
+// transparent enough (such pixels take no part in the palette).
 struct IndexedPicture {
     std::vector<GifByteType> indices;
     GifColorType palette[kPaletteSize] = {};
     bool transparent = false;
 };
 
-bool Quantise(const EncodeSource& source, IndexedPicture& picture) {
-    const size_t count = static_cast<size_t>(source.width) * source.height;
-    std::vector<GifByteType> red(count), green(count), blue(count);
-    std::vector<bool> clear(count);
+IndexedPicture Quantise(const EncodeSource& source) {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(source.width) * static_cast<size_t>(source.height));
     const int channels = BytesPerPixel(source);
-    size_t i = 0;
+    bool transparent = false;
     for (int y = 0; y < source.height; ++y) {
         const uint8_t* p = SourceRow(source, y);
-        for (int x = 0; x < source.width; ++x, ++i, p += channels) {
-            blue[i] = p[0];
-            green[i] = p[1];
-            red[i] = p[2];
-            clear[i] = channels == 4 && p[3] < kTransparencyThreshold;
-            picture.transparent = picture.transparent || clear[i];
+        for (int x = 0; x < source.width; ++x, p += channels) {
+            const bool clear = channels == 4 && p[3] < kTransparencyThreshold;
+            pixels.push_back((clear ? kLeftOut : 0) | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0]);
+            transparent = transparent || clear;
         }
     }
-    int colours = picture.transparent ? kPaletteSize - 1 : kPaletteSize;
-    picture.indices.resize(count);
-    if (GifQuantizeBuffer(source.width, source.height, &colours, red.data(), green.data(), blue.data(),
-                          picture.indices.data(), picture.palette) == GIF_ERROR)
-        return false;
-    for (size_t j = 0; j < count; ++j) {
-        if (clear[j]) picture.indices[j] = kTransparentIndex;
+    QuantisedPicture quantised = MedianCut(pixels, transparent ? kPaletteSize - 1 : kPaletteSize);
+    IndexedPicture picture;
+    picture.transparent = transparent;
+    picture.indices = std::move(quantised.indices);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] & kLeftOut) picture.indices[i] = kTransparentIndex;
     }
-    return true;
+    for (size_t i = 0; i < quantised.palette.size(); ++i) {
+        const PaletteColour& c = quantised.palette[i];
+        picture.palette[i] = GifColorType{c.red, c.green, c.blue};
+    }
+    return picture;
 }
 
 bool PutTransparency(GifFileType* gif) {
@@ -89,8 +90,7 @@ bool WriteGif(GifFileType* gif, const EncodeSource& source, const IndexedPicture
 
 bool EncodeGif(const EncodeSource& source, Bytes& out) {
     if (source.width > kMaxGifSide || source.height > kMaxGifSide) return false;
-    IndexedPicture picture;
-    if (!Quantise(source, picture)) return false;
+    const IndexedPicture picture = Quantise(source);
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&out, WriteToBytes, &error));
     if (!gif || !WriteGif(gif.get(), source, picture)) return false;
