@@ -20,13 +20,13 @@ public:
     ImageBlock() = default;
     ImageBlock(const ImageBlock&) = delete;
     ImageBlock& operator=(const ImageBlock&) = delete;
-    ~ImageBlock() { FreeImageBlock(m_picture.bytes); }
+    ~ImageBlock() { FreePixelBlock(m_picture.bytes); }
 
     kxcodec::PictureBlock Allocate(int width, int height, bool zeroed) override {
-        FreeImageBlock(m_picture.bytes);
+        FreePixelBlock(m_picture.bytes);
         m_picture = {nullptr, width, height, true};
         const size_t rows = m_picture.ByteCount();
-        unsigned char* block = zeroed ? NewImageBlock(rows + kPixelBlockSpare) : NewUnsetImageBlock(rows + kPixelBlockSpare);
+        unsigned char* block = zeroed ? NewPixelBlock(rows + kPixelBlockSpare) : NewUnsetPixelBlock(rows + kPixelBlockSpare);
         if (block && !zeroed) std::memset(block + rows, 0, kPixelBlockSpare);
         m_picture.bytes = block;
         return m_picture;
@@ -61,7 +61,7 @@ bool StoreDecodedImage(ImageBlock& decoded, DibImage& image) {
     if (kept) {
         std::memcpy(image.m_pBits, picture.bytes, picture.ByteCount());
     } else {
-        FreeImageBlock(image.m_pBits);
+        FreePixelBlock(image.m_pBits);
         image.m_pBits = decoded.Release();
     }
     return true;

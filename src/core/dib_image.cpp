@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 using namespace rastrelle;
 
@@ -52,8 +53,8 @@ DibImage::DibImage(unsigned char* info, unsigned char* bits) : DibImage() {
 }
 
 DibImage::~DibImage() {
-    FreeImageBlock(m_pBits);
-    FreeImageBlock(m_pInfo);
+    FreePixelBlock(m_pBits);
+    delete[] reinterpret_cast<unsigned char*>(m_pInfo);
     m_pBits = nullptr;
     m_pInfo = nullptr;
     m_nPitch = 0;
@@ -63,8 +64,8 @@ int DibImage::Create(int width, int height, int bitCount) {
     const Geometry now = GeometryOf(*this);
     if (width == now.width && height == now.height && bitCount == now.bitCount) return 1;
 
-    FreeImageBlock(m_pBits);
-    FreeImageBlock(m_pInfo);
+    FreePixelBlock(m_pBits);
+    delete[] reinterpret_cast<unsigned char*>(m_pInfo);
     m_pBits = nullptr;
     m_pInfo = nullptr;
     m_nPitch = 0;
@@ -72,11 +73,11 @@ int DibImage::Create(int width, int height, int bitCount) {
 
     const int pitch = DibPitch(bitCount, width);
     const auto sizeImage = static_cast<uint32_t>(pitch * height);
-    unsigned char* info = NewImageBlock(DibInfoBlockSize(bitCount));
+    auto* info = new (std::nothrow) unsigned char[DibInfoBlockSize(bitCount)]();
     if (!info) return 0;
-    unsigned char* bits = NewImageBlock(size_t{sizeImage} + kPixelBlockSpare);
+    unsigned char* bits = NewPixelBlock(size_t{sizeImage} + kPixelBlockSpare);
     if (!bits) {
-        FreeImageBlock(info);
+        delete[] info;
         return 0;
     }
     auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info);

@@ -1,6 +1,7 @@
-// How an image object's blocks are had and given back. Blocks come zeroed from calloc, so a
-// large fresh block costs no page faults until it is written, and are released with free; every
-// block an image holds, whoever made it, comes from here.
+// How an image object's pixel blocks are had and given back. They come zeroed from calloc, so
+// a large fresh block costs no page faults until it is written, and are released with free;
+// every pixel block the library releases comes from here. (Header blocks stay with the array
+// allocator: a host places its own in a GraphImage, and the library releases it.)
 #pragma once
 
 #include <cstddef>
@@ -8,11 +9,11 @@
 
 namespace rastrelle {
 
-inline unsigned char* NewImageBlock(size_t bytes) { return static_cast<unsigned char*>(std::calloc(bytes, 1)); }
+inline unsigned char* NewPixelBlock(size_t bytes) { return static_cast<unsigned char*>(std::calloc(bytes, 1)); }
 
 // For a block that is written whole before anyone reads it.
-inline unsigned char* NewUnsetImageBlock(size_t bytes) { return static_cast<unsigned char*>(std::malloc(bytes)); }
+inline unsigned char* NewUnsetPixelBlock(size_t bytes) { return static_cast<unsigned char*>(std::malloc(bytes)); }
 
-inline void FreeImageBlock(void* block) { std::free(block); }
+inline void FreePixelBlock(unsigned char* block) { std::free(block); }
 
 }  // namespace rastrelle
