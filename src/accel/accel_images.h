@@ -15,6 +15,9 @@
 
 namespace rastrelle {
 
+// The depth of every image the accelerated operations read, make or size.
+inline constexpr int kImageBitCount = 32;
+
 struct Image32 {
     uint8_t* bits;
     int pitch;

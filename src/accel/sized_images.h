@@ -8,9 +8,6 @@
 
 namespace rastrelle {
 
-// The depth of every image the accelerated operations make or size.
-inline constexpr int kImageBitCount = 32;
-
 // Whether outer is at least as wide and as high as inner, so that it holds inner's whole region.
 inline bool HoldsRegionOf(const Image32& outer, const Image32& inner) {
     return outer.width >= inner.width && outer.height >= inner.height;
