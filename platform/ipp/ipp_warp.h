@@ -23,9 +23,9 @@
 //   ippStsSizeErr (a width or height of 0 or less); ippStsStepErr (a step of 0 or less);
 //   ippStsInterpolationErr (not linear, nearest or cubic, or a flag other than IPPI_SMOOTH_EDGE);
 //   ippStsNotSupportedModeErr (nearest or cubic: only linear interpolation is computed);
-//   ippStsCoeffErr (WarpAffine: coefficients not finite or of determinant 0; WarpPerspectiveQuad:
-//   no projective map joins the quadrilaterals); ippStsQuadErr (a quadrilateral not finite, not
-//   convex, or degenerate into a triangle, line or point); ippStsWrongIntersectROI (srcRoi misses
+//   ippStsCoeffErr (WarpAffine: coefficients or their determinant not finite, or a determinant of
+//   0; WarpPerspectiveQuad: no projective map joins the quadrilaterals); ippStsQuadErr (a
+//   quadrilateral not finite, not convex, or degenerate into a triangle, line or point); ippStsWrongIntersectROI (srcRoi misses
 //   the source image); ippStsRectErr (srcRoi cut to the image is one pixel wide or high);
 //   ippStsWrongIntersectQuad (no pixel to write: nothing is written); ippStsAffineQuadChanged
 //   (WarpAffineQuad: dstQuad[3] differs from where the map sends srcQuad[3] by more than 1e-6; the

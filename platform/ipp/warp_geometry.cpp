@@ -97,7 +97,7 @@ void AffineMap(const double coeffs[2][3], Map m) {
 bool InvertAffine(const Map m, Map inverse) {
     if (!IsFiniteMap(m)) return false;
     const double det = m[0][0] * m[1][1] - m[0][1] * m[1][0];
-    if (!(std::fabs(det) > 0.0)) return false;
+    if (!(std::fabs(det) > 0.0) || !std::isfinite(det)) return false;
     inverse[0][0] = m[1][1] / det;
     inverse[0][1] = -m[0][1] / det;
     inverse[1][0] = -m[1][0] / det;

@@ -140,3 +140,21 @@ TEST(IppWarpQuads, Statuses) {
     EXPECT_EQ(dst.At(1, 1), src.At(1, 1));
     EXPECT_EQ(call(ippiWarpPerspectiveQuad_8u_C4R, corners.q, skewed), ippStsNoErr);
 }
+
+TEST(IppWarpAffine, ExtremeScalesStayDefined) {
+    C4Buffer src = Numbered(3, 3);
+    // Shrunk to nothing: only the destination pixel at the origin meets the picture, half covered.
+    C4Buffer tiny(3, 3, Grey(0));
+    const double shrink[2][3] = {{1e-150, 0, 0}, {0, 1e-150, 0}};
+    EXPECT_EQ(Affine(src, tiny, shrink), ippStsNoErr);
+    EXPECT_EQ(tiny.At(0, 0), Grey(1));
+    EXPECT_EQ(tiny.At(1, 1), Grey(0));
+    // Blown up: every destination pixel samples the source's first pixel.
+    C4Buffer huge(3, 3, Grey(0));
+    const double grow[2][3] = {{1e100, 0, 0}, {0, 1e100, 0}};
+    EXPECT_EQ(Affine(src, huge, grow), ippStsNoErr);
+    EXPECT_EQ(huge.At(2, 2), src.At(0, 0));
+    // A determinant beyond the double range has no usable inverse.
+    const double overflow[2][3] = {{1e200, 0, 0}, {0, 1e200, 0}};
+    EXPECT_EQ(Affine(src, huge, overflow), ippStsCoeffErr);
+}
