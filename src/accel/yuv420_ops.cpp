@@ -14,8 +14,7 @@ using namespace rastrelle;
 
 namespace {
 
-constexpr int kBitCount = 32;
-constexpr int kChannels = kBitCount / 8;
+constexpr int kChannels = kImageBitCount / 8;
 
 struct Planes {
     const unsigned char* y;
@@ -69,7 +68,7 @@ extern "C" int RGBToYUV420Ex(unsigned char* pY, int yStep, unsigned char* pU, in
     if (!planes.Usable() || !header || !bits) return 0;
     // Only 32-bit rows are read as 4-byte pixels; a bitmap without rows has no last row to start from.
     const int width = header->biWidth, height = header->biHeight;
-    if (header->biBitCount != kBitCount || width < 1 || height < 1 || width > INT_MAX / kChannels) return 0;
+    if (header->biBitCount != kImageBitCount || width < 1 || height < 1 || width > INT_MAX / kChannels) return 0;
     const int rowBytes = width * kChannels;
     const unsigned char* top = bits + static_cast<std::ptrdiff_t>(height - 1) * rowBytes;
     return ToPlanes(top, -rowBytes, planes, {width, height});
