@@ -2,8 +2,8 @@
 // codec libraries' own APIs doing the same job on the same file (read the file, decode to
 // 8-bit blue, green, red, alpha; or encode and write the file). The ratio of a DILoadImage
 // row to its bare row is what the handle path adds over the library. A load into a new image
-// also pays for the image's own pixel block (fresh pages, zeroed) and the copy into it; a load
-// into an image of the picture's geometry reuses the block and pays only for the copy.
+// decodes straight into the block the image then keeps; a load into an image of the picture's
+// geometry reuses the image's block and pays for one copy into it.
 #include <rastrelle/handles.h>
 #include <rastrelle/image_files.h>
 
