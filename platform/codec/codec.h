@@ -56,9 +56,9 @@ struct PictureBlock {
     uint8_t* Row(int y) const { return bytes + RowBytes() * static_cast<size_t>(bottomUp ? height - 1 - y : y); }
 };
 
-// Gives a decoder its block once the picture's size is known, so a caller can have the pixels
-// land in memory of its own, in its own row order. The block stays the allocator's whether or
-// not the decode succeeds; a failed decode may have written into it.
+// Gives a decoder its block (once, when the picture's size is known), so that a caller can
+// have the pixels land in memory of its own, in its own row order. The block stays the
+// allocator's whether or not the decode succeeds; a failed decode may have written into it.
 class PictureAllocator {
 public:
     // Room for width x height pixels (zeroed when asked); bytes is null when the memory
