@@ -1,5 +1,9 @@
 /* The public C headers compile as C and the library links from C. */
 #include <rastrelle/accel.h>
+#include <rastrelle/accel_color.h>
+#include <rastrelle/accel_filters.h>
+#include <rastrelle/accel_tone.h>
+#include <rastrelle/accel_warp.h>
 #include <rastrelle/exif.h>
 #include <rastrelle/handles.h>
 #include <rastrelle/image_files.h>
