@@ -16,31 +16,24 @@ bool MaskUsable(const IMG_PARAM& mask, const IMG_PARAM& dst) {
     return BitmapRegionsUsable(mask, dst) && mask.nBitCount >= kByteBits && dst.nBitCount == kPixelBits;
 }
 
-// A mask value of 0 clears the whole pixel.
-inline bool ClearedByMask(uint8_t* pixel, int m) {
-    if (m != 0) return false;
-    std::memset(pixel, 0, 4);
-    return true;
-}
-
 // The mask multiplies the alpha.
-struct MultiplyAlphaStore {
-    static constexpr bool kDirect = false;
-    static constexpr int kDstBytes = 4;
-    void Put(uint8_t* dst, const uint8_t* masks, int count) const {
-        for (int j = 0; j < count; ++j, dst += 4) {
-            if (!ClearedByMask(dst, masks[j])) dst[kAlphaByte] = Scale255(dst[kAlphaByte], masks[j]);
-        }
-    }
-};
-
+uint8_t MultipliedAlpha(uint8_t alpha, uint8_t mask) { return Scale255(alpha, mask); }
 // The mask becomes the alpha.
-struct ReplaceAlphaStore {
+uint8_t MaskAsAlpha(uint8_t, uint8_t mask) { return mask; }
+
+// Puts mask values into the destination's alpha by the rule; a mask value of 0 clears the
+// whole pixel.
+template <uint8_t (*rule)(uint8_t alpha, uint8_t mask)>
+struct MaskAlphaStore {
     static constexpr bool kDirect = false;
     static constexpr int kDstBytes = 4;
     void Put(uint8_t* dst, const uint8_t* masks, int count) const {
         for (int j = 0; j < count; ++j, dst += 4) {
-            if (!ClearedByMask(dst, masks[j])) dst[kAlphaByte] = masks[j];
+            if (masks[j] == 0) {
+                std::memset(dst, 0, 4);
+            } else {
+                dst[kAlphaByte] = rule(dst[kAlphaByte], masks[j]);
+            }
         }
     }
 };
@@ -55,13 +48,14 @@ using namespace rastrelle::resample;
 int StretchMaskResizeBiLiner(const IMG_PARAM& mask, IMG_PARAM& dst) {
     if (!MaskUsable(mask, dst)) return 0;
     const int bytes = mask.nBitCount / kByteBits;
-    return ResizeBitmap<BilinearRows, 1>(mask, dst, SourceLayout{bytes, bytes - 1}, MultiplyAlphaStore{}) ? 1 : 0;
+    const SourceLayout lastByte{bytes, bytes - 1};
+    return ResizeBitmap<BilinearRows, 1>(mask, dst, lastByte, MaskAlphaStore<MultipliedAlpha>{}) ? 1 : 0;
 }
 
 // The mask is read as one byte per pixel, whatever its depth.
 int StretchMaskResizeNear(const IMG_PARAM& mask, IMG_PARAM& dst) {
     if (!MaskUsable(mask, dst)) return 0;
-    return ResizeBitmap<NearestRows, 1>(mask, dst, kByteSample, ReplaceAlphaStore{}) ? 1 : 0;
+    return ResizeBitmap<NearestRows, 1>(mask, dst, kByteSample, MaskAlphaStore<MaskAsAlpha>{}) ? 1 : 0;
 }
 
 int ImageStretchMask(const IMG_PARAM& mask, IMG_PARAM& dst) { return StretchMaskResizeBiLiner(mask, dst); }
