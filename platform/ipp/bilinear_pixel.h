@@ -20,15 +20,19 @@ inline constexpr int kBilinearMiddleBits = 7;
 inline constexpr int kBilinearDownShift = kBilinearWeightBits - kBilinearMiddleBits;
 inline constexpr int kBilinearAcrossShift = kBilinearWeightBits + kBilinearMiddleBits;
 
+// One channel of a column blended down into the intermediate; wy is the lower sample's weight.
+inline int BlendDown(int upper, int lower, int wy) {
+    return (upper * (kBilinearOne - wy) + lower * wy + (1 << (kBilinearDownShift - 1))) >> kBilinearDownShift;
+}
+
 // Pixel from p0 (upper row) and p1 (lower row), the right neighbours right bytes further on
 // (0 at the last column); wx, wy are the weights of the right and lower neighbours.
 inline void BilinearScalar(const Ipp8u* p0, const Ipp8u* p1, int right, int wx, int wy, Ipp8u* out) {
     for (int c = 0; c < 4; ++c) {
-        const int left = (p0[c] * (kBilinearOne - wy) + p1[c] * wy + (1 << (kBilinearDownShift - 1))) >> kBilinearDownShift;
-        const int rightValue =
-            (p0[c + right] * (kBilinearOne - wy) + p1[c + right] * wy + (1 << (kBilinearDownShift - 1))) >> kBilinearDownShift;
-        out[c] = static_cast<Ipp8u>((left * (kBilinearOne - wx) + rightValue * wx + (1 << (kBilinearAcrossShift - 1))) >>
-                                    kBilinearAcrossShift);
+        const int left = BlendDown(p0[c], p1[c], wy);
+        const int rightValue = BlendDown(p0[c + right], p1[c + right], wy);
+        out[c] = static_cast<Ipp8u>(
+            (left * (kBilinearOne - wx) + rightValue * wx + (1 << (kBilinearAcrossShift - 1))) >> kBilinearAcrossShift);
     }
 }
 

@@ -11,8 +11,8 @@
 // - ippiRotate_8u_C4R writes a pixel of dstRoi (clipped to x, y >= 0) whose centre maps back into
 //   the closed rectangle of pixel centres of srcRoi ∩ the source image, sampling by linear
 //   interpolation with taps clamped to that rectangle; nothing else is written. Positions are
-//   resolved to 1/65536 of a pixel, weights to 1/16384 (see bilinear_pixel.h). Only linear interpolation is computed; nearest neighbour and cubic give
-//   ippStsNotSupportedModeErr.
+//   resolved to 1/65536 of a pixel, weights to 1/16384 (see bilinear_pixel.h). Only linear
+//   interpolation is computed; nearest neighbour and cubic give ippStsNotSupportedModeErr.
 // - IPPI_SMOOTH_EDGE blends the pixels along the turned picture's edge with what the destination
 //   held: the weight of the sample is the pixel's coverage by the turned source area (each source
 //   pixel a unit square), estimated as clamp(0.5 + d, 0, 1) from the signed distance d of the

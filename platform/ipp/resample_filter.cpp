@@ -98,7 +98,9 @@ AxisFilter BuildAxisFilter(const AxisMapping& mapping, int first, int end, int l
         const int start = std::min(w.left, hi - filter.taps);
         filter.start[i] = start;
         int16_t* out = filter.weights.data() + i * static_cast<std::size_t>(filter.stride);
-        for (std::size_t k = 0; k < w.weights.size(); ++k) out[w.left - start + static_cast<int>(k)] = static_cast<int16_t>(w.weights[k]);
+        for (std::size_t k = 0; k < w.weights.size(); ++k) {
+            out[w.left - start + static_cast<int>(k)] = static_cast<int16_t>(w.weights[k]);
+        }
     }
     return filter;
 }

@@ -17,7 +17,9 @@ struct CompositeStore {
     void Put(uint8_t* dst, const uint8_t* values, int count) const {
         for (int j = 0; j < count; ++j, dst += 4, values += 4) {
             const int a = values[kAlphaByte];
-            for (int c = 0; c < kAlphaByte; ++c) dst[c] = static_cast<uint8_t>((dst[c] * (kOpaque - a) + values[c] * a) / kOpaque);
+            for (int c = 0; c < kAlphaByte; ++c) {
+                dst[c] = static_cast<uint8_t>((dst[c] * (kOpaque - a) + values[c] * a) / kOpaque);
+            }
             dst[kAlphaByte] = static_cast<uint8_t>(a + Scale255(dst[kAlphaByte], kOpaque - a));
         }
     }
