@@ -1,8 +1,12 @@
-// Every decoder of the codec layer, chosen by the input's first bytes, on arbitrary input.
+// Every decoder of the codec layer, chosen by the input's first bytes, on arbitrary input: once
+// into top-down rows, once into a bottom-up block (as loads into an image do), which must hold
+// the same picture.
 #include "codec.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -10,16 +14,35 @@ namespace {
 // costs the fuzzer neither its memory limit nor its time.
 constexpr int64_t kMaxFuzzPixels = int64_t{1} << 22;
 
+// A block of exactly the picture's size, so a decoder writing past it shows up at once.
+class BottomUpBlock final : public kxcodec::PictureAllocator {
+public:
+    kxcodec::PictureBlock Allocate(int width, int height, bool zeroed) override {
+        picture_ = {nullptr, width, height, true};
+        bytes_.assign(picture_.ByteCount(), zeroed ? 0 : 0xA5);
+        picture_.bytes = bytes_.data();
+        return picture_;
+    }
+    const kxcodec::PictureBlock& Picture() const { return picture_; }
+
+private:
+    kxcodec::PictureBlock picture_;
+    std::vector<uint8_t> bytes_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kxcodec::DecodedImage image;
-    if (kxcodec::DecodeMemory(data, size, kMaxFuzzPixels, image)) {
-        // Touch every pixel, so a decoder that reports success without filling them shows up
-        // under the sanitizers' eyes as a read of what it allocated.
-        volatile uint8_t sink = 0;
-        const size_t bytes = static_cast<size_t>(image.width) * image.height * 4;
-        for (size_t i = 0; i < bytes; i += 4093) sink = sink ^ image.pixels[i];
+    BottomUpBlock block;
+    const bool topDown = kxcodec::DecodeMemory(data, size, kMaxFuzzPixels, image);
+    if (topDown != kxcodec::DecodeMemory(data, size, kMaxFuzzPixels, block)) __builtin_trap();
+    if (!topDown) return 0;
+    const kxcodec::PictureBlock& picture = block.Picture();
+    if (picture.width != image.width || picture.height != image.height) __builtin_trap();
+    for (int y = 0; y < image.height; ++y) {
+        if (std::memcmp(picture.Row(y), image.pixels.get() + picture.RowBytes() * y, picture.RowBytes()) != 0)
+            __builtin_trap();
     }
     return 0;
 }
