@@ -129,7 +129,8 @@ bool EdgePixel(const RotateJob& job, const RowWalk& walk, Ipp8u* pixel) {
     Ipp8u sample[4];
     Sample(job.src, job.srcStep, job.area, walk.X(), walk.Y(), sample);
     for (int c = 0; c < 4; ++c) {
-        pixel[c] = static_cast<Ipp8u>((sample[c] * coverage + pixel[c] * (kOne - coverage) + kOne / 2) >> kFractionBits);
+        const int64_t blended = sample[c] * coverage + pixel[c] * (kOne - coverage) + kOne / 2;
+        pixel[c] = static_cast<Ipp8u>(blended >> kFractionBits);
     }
     return true;
 }

@@ -88,7 +88,6 @@ KXIPP_AVX2 __m256i PairShuffle(const int16_t*) {
                             0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
 }
 
-
 // The filter's arrays as plain pointers, so the loops keep them in registers.
 struct FilterView {
     const int* start;
@@ -114,7 +113,8 @@ KXIPP_AVX2 inline __attribute__((always_inline)) __m256i SumTwo(const In* src, c
         const bool one = k + 1 == taps;
         const __m256i pair = _mm256_inserti128_si256(_mm256_castsi128_si256(LoadTapPair(px + 4 * k, one)),
                                                      LoadTapPair(py + 4 * k, one), 1);
-        const __m256i w = _mm256_set_m128i(_mm_set1_epi32(WeightPairBits(wy, k)), _mm_set1_epi32(WeightPairBits(wx, k)));
+        const __m256i w =
+            _mm256_set_m128i(_mm_set1_epi32(WeightPairBits(wy, k)), _mm_set1_epi32(WeightPairBits(wx, k)));
         sum = _mm256_add_epi32(sum, _mm256_madd_epi16(_mm256_shuffle_epi8(pair, shuffle), w));
     }
     return _mm256_srai_epi32(sum, kShift<Out>);
@@ -143,7 +143,8 @@ template <int fixedTaps, typename In, typename Out>
 KXIPP_AVX2 void ResampleFixed(const In* src, const FilterView& f, Out* dst) {
     int x = 0;
     for (; x + 3 < f.count; x += 4) {
-        StoreFour(dst + 4 * x, SumTwo<fixedTaps, In, Out>(src, f, x, x + 1), SumTwo<fixedTaps, In, Out>(src, f, x + 2, x + 3));
+        StoreFour(dst + 4 * x, SumTwo<fixedTaps, In, Out>(src, f, x, x + 1),
+                  SumTwo<fixedTaps, In, Out>(src, f, x + 2, x + 3));
     }
     for (; x < f.count; ++x) StoreOne(dst + 4 * x, SumTwo<fixedTaps, In, Out>(src, f, x, x));
 }

@@ -14,7 +14,8 @@ void Cover(int& extent, int coordinate) {
 }  // namespace
 
 void GetTransformSize(TRANSFORM_POINTS& points, int& width, int& height) {
-    for (const tagPOINT* corner : {&points.ptLeftTop, &points.ptRightTop, &points.ptRightBottom, &points.ptLeftBottom}) {
+    const tagPOINT* corners[] = {&points.ptLeftTop, &points.ptRightTop, &points.ptRightBottom, &points.ptLeftBottom};
+    for (const tagPOINT* corner : corners) {
         Cover(width, corner->x);
         Cover(height, corner->y);
     }

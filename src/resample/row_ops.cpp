@@ -104,7 +104,9 @@ void InterpolateRow<4>(const uint8_t* row, const ColumnTable& t, uint8_t* out) {
     for (; j < t.count; ++j) {
         const uint8_t* a = row + t.first[j];
         const uint8_t* b = row + t.second[j];
-        for (int c = 0; c < 4; ++c) out[4 * j + c] = static_cast<uint8_t>(Lerp(a[c], b[c], ByteWeight<4>(c, t.frac[j])));
+        for (int c = 0; c < 4; ++c) {
+            out[4 * j + c] = static_cast<uint8_t>(Lerp(a[c], b[c], ByteWeight<4>(c, t.frac[j])));
+        }
     }
 }
 
