@@ -36,7 +36,14 @@ void RunRegionOperation(void* dst, void* src, FuzzInput& in) {
         break;
     case 6: DIMergeImage(dst, src, x, y, w, h, sx, sy, in.Take<int32_t>(), in.Take<int32_t>()); break;
     case 7: DIFillColor32Ex(dst, in.Take<uint32_t>(), x, y, w, h); break;
-    default: DIFillPatchColor32Ex(dst, w, h, 0xFF0000FFu, 0xFF00FF00u, x, y); break;
+    default:
+        // Chosen by a byte after the others, so that inputs that end here keep their meaning.
+        switch (in.Take<uint8_t>() % 3) {
+        case 0: DIFillPatchColor32Ex(dst, w, h, 0xFF0000FFu, 0xFF00FF00u, x, y); break;
+        case 1: DIFillPatchColor32(dst, w, h, 0xFF0000FFu, 0xFF00FF00u); break;
+        default: DIFillColor32(dst, static_cast<uint32_t>(x)); break;
+        }
+        break;
     }
 }
 
@@ -56,7 +63,13 @@ void RunResampling(void* dst, void* src, FuzzInput& in) {
         break;
     }
     case 5: DIDestroy(DICreateThumbnail(src, in.Small(2 * kMaxSide) - 1, in.Small(2 * kMaxSide) - 1)); break;
-    default: DIDestroy(ConvertImgTo32B(src)); break;
+    default:
+        switch (in.Take<uint8_t>() % 3) {
+        case 0: DIDestroy(ConvertImgTo32B(src)); break;
+        case 1: DIImageAlphaResize(dst, src, dx, dy, dw, dh, sx, sy, sw, sh, mode); break;
+        default: DIImageStretchMask(dst, src, dx, dy, dw, dh, sx, sy, sw, sh); break;
+        }
+        break;
     }
 }
 
