@@ -18,7 +18,7 @@ enum IMAGE_CHANNEL : int {
 };
 
 // Fills blue, green and red with a colour and, on 32-bit images unless alpha is -1, writes
-// the low byte of alpha. A null rectangle means the whole image.
+// the low byte of alpha. The rectangle is copied; null means the whole image.
 class RASTRELLE_API FCPixelFillColor : public FCSinglePixelProcessBase {
 public:
     FCPixelFillColor(tagRGBQUAD crFill, int nAlpha, tagRECT* pRect);

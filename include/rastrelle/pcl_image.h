@@ -84,6 +84,7 @@ public:
     // Replaces the backup image by a copy of img; null keeps the current backup.
     void SetBackupImage(const FCObjImage* img);
 
+    // Owned by the processor; null when there is none.
     tagRECT* m_pProcessRect;
     FCObjImage* m_pBackupImage;
 
