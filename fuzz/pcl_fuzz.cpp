@@ -1,6 +1,6 @@
-// The per-pixel effects and colour helpers of the pixel-processing library with host-chosen
-// parameters anywhere in the int range, on small images of every depth, sometimes with a
-// process rectangle of their own.
+// The per-pixel effects, colour helpers, frame expansion and alpha extraction of the
+// pixel-processing library with host-chosen parameters anywhere in the int range, on small
+// images of every depth, sometimes with a process rectangle of their own.
 #include <rastrelle/handles.h>
 #include <rastrelle/pcl_color.h>
 #include <rastrelle/pcl_color_effects.h>
@@ -11,6 +11,7 @@
 
 #include "fuzz_image.h"
 #include "fuzz_input.h"
+#include "pcl/image_view.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +25,11 @@ constexpr int kDepths[] = {0, 1, 8, 16, 24, 28, 32, 32};
 // Sizes that decide how much an effect allocates: small, of either sign.
 int SmallSigned(FuzzInput& in) { return static_cast<int8_t>(in.Take<uint8_t>()) / 4; }
 
-FCObjImage* MakeImage(FuzzInput& in) { return static_cast<FCObjImage*>(MakeFuzzImage(in, kMaxSide, kDepths)); }
+// Images made by the handle interface are DibImages; they reach FCObjImage parameters as the
+// library hands them on.
+DibImage* MakeImage(FuzzInput& in) { return static_cast<DibImage*>(MakeFuzzImage(in, kMaxSide, kDepths)); }
+
+FCObjImage* AsObj(DibImage* image) { return rastrelle::AsObjImage(image); }
 
 tagRGBQUAD Colour(FuzzInput& in) {
     const uint32_t v = in.Take<uint32_t>();
@@ -41,9 +46,9 @@ tagPOINT Point(FuzzInput& in) { return tagPOINT{in.Take<int32_t>(), in.Take<int3
 double Double(FuzzInput& in) { return in.Take<double>(); }
 
 struct Planes {
-    FCObjImage* red;
-    FCObjImage* green;
-    FCObjImage* blue;
+    DibImage* red;
+    DibImage* green;
+    DibImage* blue;
 };
 
 std::unique_ptr<FCSinglePixelProcessBase> MakeGradient(FuzzInput& in, int op) {
@@ -112,8 +117,10 @@ std::unique_ptr<FCSinglePixelProcessBase> MakeEffect(FuzzInput& in, const Planes
     case 35: return std::make_unique<FCPixel3DGrid>(a, b);
     case 36: return std::make_unique<FCPixelBlinds>(a, b, in.Take<int32_t>(), Colour(in));
     case 37: return std::make_unique<FCPixelSolidFrame>(a, b);
-    case 38: return std::make_unique<FCPixelSpliteChannel_RGB>(planes.red, planes.green, planes.blue);
-    case 39: return std::make_unique<FCPixelCombineChannel_RGB>(planes.red, planes.green, planes.blue);
+    case 38:
+        return std::make_unique<FCPixelSpliteChannel_RGB>(AsObj(planes.red), AsObj(planes.green), AsObj(planes.blue));
+    case 39:
+        return std::make_unique<FCPixelCombineChannel_RGB>(AsObj(planes.red), AsObj(planes.green), AsObj(planes.blue));
     case 40:
         if (a & 0xF) return nullptr;  // the counting effects clear 16 MB a run: rarely
         return std::make_unique<FCPixelColorsCount>();
@@ -156,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RunColourHelpers(in);
         return 0;
     }
-    FCObjImage* image = MakeImage(in);
+    DibImage* image = MakeImage(in);
     const Planes planes{MakeImage(in), MakeImage(in), MakeImage(in)};
     const uint8_t flags = in.Take<uint8_t>();
     if (auto effect = MakeEffect(in, planes)) {
@@ -164,12 +171,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const tagRECT rect = Rect(in);
             effect->SetProcessRect(&rect);
         }
-        if (flags & 2) effect->SetBackupImage(planes.red);
+        if (flags & 2) effect->SetBackupImage(AsObj(planes.red));
         Progress progress;
         SinglePixelProcessProc(image, *effect, (flags & 4) ? &progress : nullptr);
         if (flags & 8) SinglePixelProcessProc(image, *effect, nullptr);
     }
     if (flags & 16) ConvertGrayImage2(image);
+    if (flags & 32) {
+        const tagRECT margins = Rect(in);
+        rastrelle::ExpandImageFrame(*image, flags & 64, margins.left, margins.top, margins.right, margins.bottom);
+    }
+    if (flags & 128) rastrelle::CopyAlphaChannel(*image, planes.green);
     DIDestroy(planes.blue);
     DIDestroy(planes.green);
     DIDestroy(planes.red);
