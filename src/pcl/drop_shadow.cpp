@@ -6,6 +6,7 @@
 #include "core/pixel_access.h"
 #include "core/source_snapshot.h"
 #include "pcl/box_blur_members.h"
+#include "pcl/filter_source.h"
 
 #include <algorithm>
 #include <climits>
@@ -88,7 +89,7 @@ void ImgAddShadow(FCObjImage& dst, FCObjImage& src, tagSHADOWDATA* shadow, Image
 void ImgAddShadow0(FCObjImage& image, tagSHADOWDATA* shadow, ImageProgress*) { AddShadowTo(image, image, shadow); }
 
 int AddShadow(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImageProgress*) {
-    if (!dst || !src || !param || !src->m_pInfo || ImageBitCount(*src) < 24) return 0;
+    if (!dst || !IsFilterSource(src) || !param) return 0;
     const tagSHADOWDATA shadow = ShadowOfRequest(*param);
     return AddShadowTo(*dst, *src, &shadow) ? 1 : 0;
 }

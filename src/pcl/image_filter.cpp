@@ -9,20 +9,17 @@
 #include "core/pixel_access.h"
 #include "core/source_snapshot.h"
 #include "pcl/filter_effects.h"
+#include "pcl/filter_source.h"
 #include "pcl/zoom_blur.h"
 
 using namespace rastrelle;
 
 namespace {
 
-inline constexpr int kMinSourceBitCount = 24;
 inline constexpr int kStretchBitCount = 32;
 inline constexpr int kMinStretchSide = 2;
 inline constexpr int kNearestRotation = 0;
 inline constexpr int kLastCopyingFilter = 499;
-
-// The check every listed identifier starts with.
-bool UsableSource(const DibImage* src) { return src && src->m_pInfo && ImageBitCount(*src) >= kMinSourceBitCount; }
 
 bool IsBitmapMode(int mode) { return mode == INTERP_DEFAULT || mode == INTERP_NEAREST || mode == INTERP_BILINEAR; }
 
@@ -40,7 +37,7 @@ bool HasGeometry(const DibImage& image, int width, int height, int bitCount) {
 }  // namespace
 
 int PixelFilter(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImageProgress* progress) {
-    if (!dst || !UsableSource(src) || !param) return 0;
+    if (!dst || !IsFilterSource(src) || !param) return 0;
     if (!IsEffectFilter(param->nFilterID)) return dst->CopyFrom(*src) ? 1 : 0;
     const auto effect = MakeFilterEffect(*param, *src);
     if (!dst->CopyFrom(*src)) return 0;
@@ -49,7 +46,7 @@ int PixelFilter(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImagePr
 }
 
 int Stretch(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImageProgress*) {
-    if (!dst || !UsableSource(src) || !param) return 0;
+    if (!dst || !IsFilterSource(src) || !param) return 0;
     const int width = param->nParam1;
     const int height = param->nParam2;
     if (!IsBitmapMode(param->nInterpolation) || !StretchFits(*src, width, height)) return 0;
@@ -63,7 +60,7 @@ int Stretch(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImageProgre
 }
 
 int Rotate(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImageProgress*) {
-    if (!dst || !UsableSource(src) || !param) return 0;
+    if (!dst || !IsFilterSource(src) || !param) return 0;
     if (param->nInterpolation == kNearestRotation) return Rotate(*dst, *src, param->nAngle);
     return RotateSmooth(*dst, *src, param->nAngle);
 }

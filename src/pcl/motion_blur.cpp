@@ -2,6 +2,7 @@
 
 #include "core/handle_image.h"
 #include "core/pixel_access.h"
+#include "pcl/filter_source.h"
 #include "pcl/pixel_channels.h"
 
 #include <algorithm>
@@ -69,6 +70,6 @@ void MotionBlurImpl(void* dst, void* src, IMAGE_FILTER_PARAM* param) {
 }
 
 int MotionBlur(DibImage* dst, DibImage* src, IMAGE_FILTER_PARAM* param, ImageProgress*) {
-    if (!dst || !src || !param || !src->m_pInfo || ImageBitCount(*src) < 24) return 0;
+    if (!dst || !IsFilterSource(src) || !param) return 0;
     return SmearCopy(*dst, *src, *param) ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include "core/pixel_access.h"
 #include "core/source_snapshot.h"
+#include "pcl/filter_source.h"
 #include "pcl/pixel_channels.h"
 #include "pcl/row_progress.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 // Each sample lies one fiftieth of the pixel's offset from the centre further out.
 inline constexpr int64_t kSteps = 50;
-inline constexpr int kMinBitCount = 24;
 
 struct Geometry {
     int width, height, bytes, pitch;
@@ -76,7 +76,7 @@ int64_t UsefulSamples(int samples, const Geometry& g) {
 }  // namespace
 
 int ZoomBlur(DibImage& dst, const DibImage& src, int samples, ImageProgress* progress) {
-    if (!src.m_pInfo || ImageBitCount(src) < kMinBitCount) return 0;
+    if (!IsFilterSource(&src)) return 0;
     if (samples == 0) return dst.CopyFrom(src) ? 1 : 0;
     const SourceSnapshot snapshot(dst, src);
     const DibImage* source = snapshot.Get();
