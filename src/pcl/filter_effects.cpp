@@ -10,12 +10,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <numbers>
 
 namespace rastrelle {
 
 namespace {
 
-inline constexpr double kTurnInRadians = 6.283185307179586;
+inline constexpr double kTurnInRadians = 2 * std::numbers::pi;
 inline constexpr double kTurnInDegrees = 360.0;
 inline constexpr double kPercent = 100.0;
 inline constexpr int kUnchanged = 100;
