@@ -19,7 +19,8 @@ void NarrowTo24(const DibImage& wide, const DibImage& narrow) {
     for (int y = 0; y < ImageHeight(wide); ++y) {
         const uint8_t* in = RowFromTop(wide, y);
         uint8_t* out = RowFromTop(narrow, y);
-        for (int x = 0; x < width; ++x) std::memcpy(out + ptrdiff_t{x} * kColourBytes, in + ptrdiff_t{x} * kPixelBytes, kColourBytes);
+        for (int x = 0; x < width; ++x)
+            std::memcpy(out + ptrdiff_t{x} * kColourBytes, in + ptrdiff_t{x} * kPixelBytes, kColourBytes);
     }
 }
 

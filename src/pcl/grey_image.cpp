@@ -30,7 +30,8 @@ bool rastrelle::MakeGreyImage(const DibImage& source, DibImage& grey) {
     for (int y = 0; y < height; ++y) {
         const uint8_t* pixel = RowFromTop(source, y);
         uint8_t* out = RowFromTop(grey, y);
-        for (int x = 0; x < width; ++x, pixel += step) out[x] = static_cast<uint8_t>((pixel[0] + pixel[1] + pixel[2]) / 3);
+        for (int x = 0; x < width; ++x, pixel += step)
+            out[x] = static_cast<uint8_t>((pixel[0] + pixel[1] + pixel[2]) / 3);
     }
     return true;
 }
