@@ -1,5 +1,6 @@
 #include "bmp_header.h"
 
+#include "bmp_format.h"
 #include "le_bytes.h"
 
 #include <bit>
@@ -8,20 +9,15 @@
 namespace kxcodec {
 namespace {
 
-constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kCoreHeaderSize = 12;
-constexpr uint32_t kInfoHeaderSize = 40;
 constexpr uint32_t kMaskEnd = 52;       // info header with red, green and blue masks
 constexpr uint32_t kAlphaMaskEnd = 56;  // ... and an alpha mask
-constexpr uint32_t kV4HeaderSize = 108;
 constexpr uint32_t kV5HeaderSize = 124;
 constexpr uint32_t kMaskBytes = 4;
 
-enum : uint32_t { kBiRgb = 0, kBiRle8 = 1, kBiRle4 = 2, kBiBitfields = 3, kBiAlphaBitfields = 6 };
-
 bool KnownHeaderSize(uint32_t size) {
-    return size == kCoreHeaderSize || size == kInfoHeaderSize || size == kMaskEnd || size == kAlphaMaskEnd ||
-           size == kV4HeaderSize || size == kV5HeaderSize;
+    return size == kCoreHeaderSize || size == kBmpInfoHeaderSize || size == kMaskEnd || size == kAlphaMaskEnd ||
+           size == kBmpV4HeaderSize || size == kV5HeaderSize;
 }
 
 bool KnownBitCount(int bits) {
@@ -89,14 +85,14 @@ void SetDefaultMasks(BmpInfo& info) {
 // Bit-field masks live inside the larger headers, or right after the 40-byte one (three of
 // them, four for the alpha variant). Returns where the masks end, or 0 when they do not fit.
 size_t ReadMasks(const uint8_t* data, size_t size, uint32_t headerSize, uint32_t compression, BmpInfo& info) {
-    const size_t header = kFileHeaderSize + headerSize;
+    const size_t header = kBmpFileHeaderSize + headerSize;
     if (info.compression != BmpCompression::Bitfields) {
         SetDefaultMasks(info);
         return header;
     }
     const bool inHeader = headerSize >= kMaskEnd;
     const size_t count = inHeader ? (headerSize >= kAlphaMaskEnd ? 4 : 3) : (compression == kBiAlphaBitfields ? 4 : 3);
-    const size_t first = inHeader ? kFileHeaderSize + kInfoHeaderSize : header;
+    const size_t first = inHeader ? kBmpFileHeaderSize + kBmpInfoHeaderSize : header;
     const size_t end = first + count * kMaskBytes;
     if (end > size) return 0;
     for (size_t i = 0; i < count; ++i) info.masks[i] = ReadLe32(data + first + i * kMaskBytes);
@@ -128,10 +124,10 @@ bool PlacePixels(size_t size, uint32_t sizeImage, BmpInfo& info) {
 }  // namespace
 
 bool ParseBmpHeaders(const uint8_t* data, size_t size, BmpInfo& info) {
-    if (size < kFileHeaderSize + 4 || data[0] != 'B' || data[1] != 'M') return false;
-    const uint32_t headerSize = ReadLe32(data + kFileHeaderSize);
-    if (!KnownHeaderSize(headerSize) || kFileHeaderSize + headerSize > size) return false;
-    const uint8_t* h = data + kFileHeaderSize;
+    if (size < kBmpFileHeaderSize + 4 || ReadLe16(data) != kBmpSignature) return false;
+    const uint32_t headerSize = ReadLe32(data + kBmpFileHeaderSize);
+    if (!KnownHeaderSize(headerSize) || kBmpFileHeaderSize + headerSize > size) return false;
+    const uint8_t* h = data + kBmpFileHeaderSize;
     info = BmpInfo{};
     info.pixelOffset = ReadLe32(data + 10);
     uint32_t compression = kBiRgb, sizeImage = 0, colorsUsed = 0;

@@ -2,6 +2,7 @@
 // behind a 14-byte file header.
 #include <rastrelle/dib_image.h>
 
+#include "bmp_format.h"
 #include "core/dib_geometry.h"
 #include "core/path_encode.h"
 #include "file_replace.h"
@@ -14,15 +15,12 @@ using namespace rastrelle;
 
 namespace {
 
-constexpr uint32_t kFileHeaderSize = 14;
-constexpr uint16_t kBmpSignature = 0x4D42;  // "BM"
-
 // The file header in front of a header block of infoSize bytes.
 std::vector<uint8_t> FileHead(const BITMAPINFOHEADER& info, uint32_t infoSize) {
-    const uint32_t offBits = kFileHeaderSize + infoSize;
+    const uint32_t offBits = kxcodec::kBmpFileHeaderSize + infoSize;
     std::vector<uint8_t> head;
-    head.reserve(kFileHeaderSize);
-    kxcodec::PutLe16(head, kBmpSignature);
+    head.reserve(kxcodec::kBmpFileHeaderSize);
+    kxcodec::PutLe16(head, kxcodec::kBmpSignature);
     kxcodec::PutLe32(head, offBits + info.biSizeImage);
     kxcodec::PutLe32(head, 0);  // bfReserved1 and bfReserved2
     kxcodec::PutLe32(head, offBits);
