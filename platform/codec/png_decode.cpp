@@ -1,4 +1,5 @@
 #include "decoders.h"
+#include "png_errors.h"
 #include "premultiply.h"
 
 #include <png.h>
@@ -21,9 +22,6 @@ void ReadFromSource(png_structp png, png_bytep target, size_t length) {
     std::memcpy(target, source->data + source->position, length);
     source->position += length;
 }
-
-[[noreturn]] void FailDecode(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void IgnoreWarning(png_structp, png_const_charp) {}
 
 struct PngReadGuard {
     png_structp png = nullptr;
@@ -68,7 +66,7 @@ bool ReadPng(png_structp png, png_infop info, const DecodeInput& in) {
 
 bool DecodePng(const DecodeInput& in) {
     PngReadGuard guard;
-    guard.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, FailDecode, IgnoreWarning);
+    guard.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngJumpOnError, PngIgnoreWarning);
     if (!guard.png) return false;
     guard.info = png_create_info_struct(guard.png);
     if (!guard.info) return false;

@@ -1,4 +1,5 @@
 #include "encoders.h"
+#include "png_errors.h"
 
 #include <png.h>
 
@@ -9,9 +10,6 @@ void WriteToBytes(png_structp png, png_bytep data, size_t length) {
     if (!AppendBytes(*static_cast<Bytes*>(png_get_io_ptr(png)), data, length)) png_error(png, "out of memory");
 }
 void FlushNothing(png_structp) {}
-
-[[noreturn]] void FailEncode(png_structp png, png_const_charp) { png_longjmp(png, 1); }
-void IgnoreWarning(png_structp, png_const_charp) {}
 
 struct PngWriteGuard {
     png_structp png = nullptr;
@@ -36,7 +34,7 @@ bool WritePng(png_structp png, png_infop info, const EncodeSource& source) {
 
 bool EncodePng(const EncodeSource& source, Bytes& out) {
     PngWriteGuard guard;
-    guard.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailEncode, IgnoreWarning);
+    guard.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, PngJumpOnError, PngIgnoreWarning);
     if (!guard.png) return false;
     guard.info = png_create_info_struct(guard.png);
     if (!guard.info) return false;
