@@ -73,6 +73,10 @@ bool DecodePng(const DecodeInput& in) {
     PngSource source{in.data, in.size, 0};
     png_set_read_fn(guard.png, &source, ReadFromSource);
     png_set_user_limits(guard.png, INT32_MAX, INT32_MAX);
+    // Only IHDR, PLTE, tRNS, IDAT and IEND matter to the pixels; every other chunk is passed
+    // over without being stored, so none (a text chunk claiming a gigabyte, say) makes libpng
+    // set memory aside for it.
+    png_set_keep_unknown_chunks(guard.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     return ReadPng(guard.png, guard.info, in);
 }
 
