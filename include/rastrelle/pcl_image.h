@@ -16,7 +16,9 @@
 #include <cstddef>
 
 // A DibImage with addressing from the top. It adds no data, and the library hands every
-// DibImage that reaches it to these members.
+// DibImage that reaches it to these members. A host makes no FCObjImage of its own (the
+// image object's constructor and destructor are not exported): it passes images made by
+// DICreate wherever an FCObjImage is asked for, planes and targets included.
 class RASTRELLE_API FCObjImage : public DibImage {
 public:
     FCObjImage() = default;
