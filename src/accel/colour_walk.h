@@ -3,6 +3,7 @@
 #pragma once
 
 #include "accel/accel_images.h"
+#include "core/bgra_layout.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,10 +26,10 @@ template <typename Map>
 void WalkColourBytes(const WalkImages& images, Map map) {
     const uint8_t* in = images.input.bits;
     uint8_t* out = images.output.bits;
-    const std::size_t bytes = 4 * images.Pixels();
-    for (std::size_t i = 0; i < bytes; i += 4) {
-        for (int k = 0; k < 3; ++k) out[i + k] = map(k, in[i + k]);
-        out[i + 3] = in[i + 3];
+    const std::size_t bytes = kPixelBytes * images.Pixels();
+    for (std::size_t i = 0; i < bytes; i += kPixelBytes) {
+        for (int k = 0; k < kColourBytes; ++k) out[i + k] = map(k, in[i + k]);
+        out[i + kAlphaByte] = in[i + kAlphaByte];
     }
 }
 

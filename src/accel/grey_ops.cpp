@@ -3,6 +3,7 @@
 
 #include "accel/accel_images.h"
 #include "accel/status_log.h"
+#include "core/bgra_layout.h"
 
 #include <ipp_core.h>
 #include <ipp_gray.h>
@@ -15,9 +16,6 @@ using namespace rastrelle;
 
 namespace {
 
-constexpr int kChannels = 4;
-constexpr uint8_t kOpaque = 255;
-
 struct PlaneFree {
     void operator()(Ipp8u* plane) const { ippiFree(plane); }
 };
@@ -28,9 +26,9 @@ void SpreadGrey(const Ipp8u* plane, const Image32& d) {
     for (int y = 0; y < d.height; ++y) {
         const Ipp8u* grey = plane + static_cast<std::ptrdiff_t>(y) * d.width;
         uint8_t* out = d.bits + static_cast<std::ptrdiff_t>(y) * d.pitch;
-        for (int x = 0; x < d.width; ++x, out += kChannels) {
+        for (int x = 0; x < d.width; ++x, out += kPixelBytes) {
             out[0] = out[1] = out[2] = grey[x];
-            out[3] = kOpaque;
+            out[kAlphaByte] = kOpaque;
         }
     }
 }
@@ -39,8 +37,8 @@ void SpreadGrey(const Ipp8u* plane, const Image32& d) {
 
 extern "C" int RGB32ToGrayEx(unsigned char* gray, const unsigned char* rgba, int width, int height) {
     // Rows of more than INT_MAX bytes cannot be described by a step.
-    if (!gray || !rgba || width > INT_MAX / kChannels) return 0;
-    if (const IppStatus status = ippiRGBToGray_8u_AC4C1R(rgba, kChannels * width, gray, width, {width, height});
+    if (!gray || !rgba || width > INT_MAX / kPixelBytes) return 0;
+    if (const IppStatus status = ippiRGBToGray_8u_AC4C1R(rgba, kPixelBytes * width, gray, width, {width, height});
         status < 0) {
         LogIppStatus(status);
         return 0;

@@ -18,7 +18,7 @@ constexpr double kStretchThreshold = 0.005;  // share of the peak a bin must exc
 template <typename Count>
 void CountColourBytes(const WalkImages& images, Count (&histogram)[kBins]) {
     const uint8_t* p = images.input.bits;
-    for (std::size_t i = 0; i < images.Pixels(); ++i, p += 4) {
+    for (std::size_t i = 0; i < images.Pixels(); ++i, p += kPixelBytes) {
         for (int k = 0; k < 3; ++k) histogram[p[k]] += 1;
     }
 }

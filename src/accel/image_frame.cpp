@@ -6,6 +6,7 @@
 #include "accel/filter_failure.h"
 #include "accel/sized_images.h"
 #include "accel/square_mask.h"
+#include "core/bgra_layout.h"
 
 #include <ipp_copy.h>
 #include <ipp_filter_box.h>
@@ -48,7 +49,7 @@ void MarkSilhouette(const Image32& s, int r, Mask& mask) {
     for (int y = 0; y < s.height; ++y) {
         const Ipp8u* row = s.bits + std::ptrdiff_t(y) * s.pitch;
         for (int x = 0; x < s.width; ++x)
-            if (row[4 * x + 3] >= kSilhouetteAlpha) *mask.At(x + 2 * r, y + 2 * r) = kOn;
+            if (row[kPixelBytes * x + kAlphaByte] >= kSilhouetteAlpha) *mask.At(x + 2 * r, y + 2 * r) = kOn;
     }
 }
 
@@ -58,9 +59,9 @@ void Paint(const Image32& d, Mask& coverage, int r, const Ipp8u colour[3], int o
         for (int x = 0; x < d.width; ++x) {
             const int a = *coverage.At(x + r, y + r);
             if (a == 0) continue;
-            Ipp8u* pixel = row + 4 * x;
-            std::copy_n(colour, 3, pixel);
-            pixel[3] = static_cast<Ipp8u>(a * opacity / 255);
+            Ipp8u* pixel = row + kPixelBytes * x;
+            std::copy_n(colour, kColourBytes, pixel);
+            pixel[kAlphaByte] = static_cast<Ipp8u>(a * opacity / 255);
         }
     }
 }

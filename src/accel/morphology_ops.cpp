@@ -5,6 +5,7 @@
 #include "accel/accel_images.h"
 #include "accel/filter_failure.h"
 #include "accel/sized_images.h"
+#include "core/bgra_layout.h"
 
 #include <ipp_morph_adv.h>
 #include <ipp_morphology.h>
@@ -15,7 +16,6 @@ using namespace rastrelle;
 
 namespace {
 
-constexpr int kAlphaByte = 3;
 constexpr IppiSize kElementSize{3, 3};
 constexpr IppiPoint kElementAnchor{1, 1};
 constexpr Ipp8u kElement[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
@@ -59,7 +59,7 @@ void CopyAlpha(const Image32& s, const Image32& d) {
     for (int y = 0; y < d.height; ++y) {
         const Ipp8u* from = s.bits + std::ptrdiff_t(y) * s.pitch;
         Ipp8u* to = d.bits + std::ptrdiff_t(y) * d.pitch;
-        for (int x = 0; x < d.width; ++x) to[4 * x + kAlphaByte] = from[4 * x + kAlphaByte];
+        for (int x = 0; x < d.width; ++x) to[kPixelBytes * x + kAlphaByte] = from[kPixelBytes * x + kAlphaByte];
     }
 }
 
@@ -103,7 +103,7 @@ extern "C" int DilateImageI(void* image, int nPasses) {
     const IppiSize region = InsetRegion(*img, 1);
     Ipp8u* start = InsetStart(*img, 1, region);
     for (int i = 0; i < nPasses; ++i) {
-        if (ippiDilate3x3_8u_C4IR(start, 4 * img->width, region) < 0) return 0;
+        if (ippiDilate3x3_8u_C4IR(start, kPixelBytes * img->width, region) < 0) return 0;
     }
     return 1;
 }

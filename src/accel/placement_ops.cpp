@@ -4,6 +4,7 @@
 
 #include "accel/distinct_source.h"
 #include "accel/status_log.h"
+#include "core/bgra_layout.h"
 
 #include <ipp_alpha_comp.h>
 #include <ipp_border_copy.h>
@@ -17,7 +18,6 @@ using namespace rastrelle;
 
 namespace {
 
-constexpr int kBytesPerPixel = 4;
 constexpr int kWholeImage = -1;
 
 // The stored row of the base under the overlay's stored row 0 for a top row y.
@@ -43,8 +43,8 @@ int Compose(const Image32& base, const Image32& overlay, int x, int y) {
     // An empty clip moves no pointer; the primitive refuses its size.
     if (cols.length > 0 && rows.length > 0) {
         size = {static_cast<int>(cols.length), static_cast<int>(rows.length)};
-        o += rows.overlayStart * overlay.pitch + cols.overlayStart * kBytesPerPixel;
-        b += rows.baseStart * base.pitch + cols.baseStart * kBytesPerPixel;
+        o += rows.overlayStart * overlay.pitch + cols.overlayStart * kPixelBytes;
+        b += rows.baseStart * base.pitch + cols.baseStart * kPixelBytes;
     }
     if (const IppStatus status = ippiAlphaComp_8u_AC4R(o, overlay.pitch, b, base.pitch, b, base.pitch, size, ippAlphaOver);
         status < 0) {

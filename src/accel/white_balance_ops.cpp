@@ -40,7 +40,7 @@ int Weighted(const int (&weights)[3], const uint8_t* p) { return weights[0] * p[
 bool HasColourCast(const WalkImages& images) {
     int64_t sumCr = 0, sumCb = 0, count = 0;
     const uint8_t* p = images.input.bits;
-    for (std::size_t i = 0; i < images.Pixels(); ++i, p += 4) {
+    for (std::size_t i = 0; i < images.Pixels(); ++i, p += kPixelBytes) {
         const int cr = Weighted(kCrWeights, p) / kChromaDivisor;
         const int cb = Weighted(kCbWeights, p) / kChromaDivisor;
         const int luma = Weighted(kLumaWeights, p) / kLumaDivisor;

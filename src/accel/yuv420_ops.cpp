@@ -4,6 +4,7 @@
 
 #include "accel/accel_images.h"
 #include "accel/status_log.h"
+#include "core/bgra_layout.h"
 
 #include <ipp_ycbcr420.h>
 
@@ -13,8 +14,6 @@
 using namespace rastrelle;
 
 namespace {
-
-constexpr int kChannels = kImageBitCount / 8;
 
 struct Planes {
     const unsigned char* y;
@@ -47,16 +46,16 @@ bool FromPlanes(const Planes& p, const Image32& image) {
     const Ipp8u* planes[3] = {p.y, p.cb, p.cr};
     int steps[3] = {p.yStep, p.cbStep, p.crStep};
     const IppStatus status =
-        ippiYCbCr420ToBGR_8u_P3C4R(planes, steps, TopRow(image), -image.pitch, image.Size(), 255);
+        ippiYCbCr420ToBGR_8u_P3C4R(planes, steps, TopRow(image), -image.pitch, image.Size(), kOpaque);
     if (status < 0) LogIppStatus(status);
     return status >= 0;
 }
 
 // Bytes 0 to 2 of each of the image's pixels from the same pixel of the colours.
 void CopyColourBytes(const Image32& colours, const Image32& image) {
-    const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * kChannels;
-    for (std::size_t i = 0; i < bytes; i += kChannels) {
-        for (int k = 0; k < 3; ++k) image.bits[i + k] = colours.bits[i + k];
+    const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * kPixelBytes;
+    for (std::size_t i = 0; i < bytes; i += kPixelBytes) {
+        for (int k = 0; k < kColourBytes; ++k) image.bits[i + k] = colours.bits[i + k];
     }
 }
 
@@ -68,8 +67,8 @@ extern "C" int RGBToYUV420Ex(unsigned char* pY, int yStep, unsigned char* pU, in
     if (!planes.Usable() || !header || !bits) return 0;
     // Only 32-bit rows are read as 4-byte pixels; a bitmap without rows has no last row to start from.
     const int width = header->biWidth, height = header->biHeight;
-    if (header->biBitCount != kImageBitCount || width < 1 || height < 1 || width > INT_MAX / kChannels) return 0;
-    const int rowBytes = width * kChannels;
+    if (header->biBitCount != kImageBitCount || width < 1 || height < 1 || width > INT_MAX / kPixelBytes) return 0;
+    const int rowBytes = width * kPixelBytes;
     const unsigned char* top = bits + static_cast<std::ptrdiff_t>(height - 1) * rowBytes;
     return ToPlanes(top, -rowBytes, planes, {width, height});
 }
