@@ -19,7 +19,9 @@
  *
  * A load that fails (unreadable, not an image, corrupt, truncated, or a picture whose 32-bit
  * form exceeds the limits of the image object) returns 0 and leaves the target image unchanged.
- * A load into an image of the same size at 32 bits reuses its blocks. */
+ * A load into an image of the same size at 32 bits reuses its blocks. An image that cannot take
+ * the picture gives 0 as its Create left it: empty when memory ran out; a GraphImage, whose Create
+ * always refuses, is never loaded into and stays as it was. */
 #ifndef RASTRELLE_IMAGE_FILES_H
 #define RASTRELLE_IMAGE_FILES_H
 
@@ -47,7 +49,7 @@ RASTRELLE_END_C
 
 class DibImage;
 
-/* The same operations on image objects; the image must not be null for the loads. */
+/* The same operations on image objects; a null image gives 0. */
 RASTRELLE_API int ImageSaveFile(DibImage* image, const wchar_t* path, const wchar_t* mime);
 RASTRELLE_API int ImageLoadFile(DibImage* image, const wchar_t* path);
 RASTRELLE_API int Image32LoadFile(DibImage* image, const wchar_t* path);
