@@ -19,7 +19,7 @@ uint32_t P(int index) { return kPalette[index] | kOpaque; }
 
 struct BmpCase {
     const char* name;
-    BmpSpec spec;
+    BmpFields fields;
     std::vector<uint32_t> expected;  // top row first
 };
 
@@ -31,8 +31,8 @@ std::vector<uint32_t> Words(const kxcodec::DecodedImage& image) {
     return words;
 }
 
-BmpSpec Indexed(uint16_t bits, std::vector<uint8_t> pixels) {
-    BmpSpec s;
+BmpFields Indexed(uint16_t bits, std::vector<uint8_t> pixels) {
+    BmpFields s;
     s.bitCount = bits;
     s.palette = kPalette;
     s.colorsUsed = 4;
@@ -40,9 +40,9 @@ BmpSpec Indexed(uint16_t bits, std::vector<uint8_t> pixels) {
     return s;
 }
 
-BmpSpec Masked(uint16_t bits, uint32_t headerSize, uint32_t compression, std::vector<uint32_t> masks,
+BmpFields Masked(uint16_t bits, uint32_t headerSize, uint32_t compression, std::vector<uint32_t> masks,
                std::vector<uint8_t> pixels) {
-    BmpSpec s;
+    BmpFields s;
     s.bitCount = bits;
     s.headerSize = headerSize;
     s.compression = compression;
@@ -51,31 +51,31 @@ BmpSpec Masked(uint16_t bits, uint32_t headerSize, uint32_t compression, std::ve
     return s;
 }
 
-BmpSpec RunLength(uint16_t bits, std::vector<uint8_t> runs) {
-    BmpSpec s = Indexed(bits, std::move(runs));
+BmpFields RunLength(uint16_t bits, std::vector<uint8_t> runs) {
+    BmpFields s = Indexed(bits, std::move(runs));
     s.compression = bits == 8 ? 1 : 2;
     return s;
 }
 
-BmpSpec Changed(BmpSpec spec, void (*change)(BmpSpec&)) {
-    change(spec);
-    return spec;
+BmpFields Changed(BmpFields fields, void (*change)(BmpFields&)) {
+    change(fields);
+    return fields;
 }
 
-void OnlyTwoColours(BmpSpec& s) {
+void OnlyTwoColours(BmpFields& s) {
     s.colorsUsed = 2;
     s.palette.resize(2);
 }
 
-BmpSpec Core8() {
-    BmpSpec s = Indexed(8, {3, 2, 1, 0, 0, 1, 2, 0});
+BmpFields Core8() {
+    BmpFields s = Indexed(8, {3, 2, 1, 0, 0, 1, 2, 0});
     s.headerSize = 12;
     s.palette.resize(256, 0);
     return s;
 }
 
-BmpSpec TopDown24() {
-    BmpSpec s;
+BmpFields TopDown24() {
+    BmpFields s;
     s.height = -2;
     s.pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 0, 0};
     return s;
@@ -115,7 +115,7 @@ class BmpVariantTest : public testing::TestWithParam<BmpCase> {};
 
 TEST_P(BmpVariantTest, DecodesToPremultipliedBgra) {
     const BmpCase& c = GetParam();
-    const std::vector<uint8_t> file = BuildBmp(c.spec);
+    const std::vector<uint8_t> file = BuildBmp(c.fields);
     kxcodec::DecodedImage image;
     ASSERT_TRUE(kxcodec::DecodeMemory(file.data(), file.size(), image));
     EXPECT_EQ(image.width, 3);
@@ -134,7 +134,7 @@ struct Refusal {
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
-std::vector<uint8_t> Good24() { return BuildBmp(kVariants[6].spec); }
+std::vector<uint8_t> Good24() { return BuildBmp(kVariants[6].fields); }
 
 std::vector<uint8_t> With(std::vector<uint8_t> file, size_t offset, uint32_t value) {
     PutLe32At(file, offset, value);
@@ -146,7 +146,7 @@ std::vector<uint8_t> Truncated(std::vector<uint8_t> file, size_t drop) {
     return file;
 }
 
-std::vector<uint8_t> Built(BmpSpec spec) { return BuildBmp(spec); }
+std::vector<uint8_t> Built(BmpFields fields) { return BuildBmp(fields); }
 
 const Refusal kRefusals[] = {
     {"TruncatedPixels", Truncated(Good24(), 1)},
@@ -161,21 +161,21 @@ const Refusal kRefusals[] = {
     {"HeightLiesAboutRows", With(Good24(), kBiHeight, 3)},
     {"OversizeDimensions", With(With(Good24(), kBiWidth, 70000), kBiHeight, 70000)},
     {"UnknownHeaderSize", With(Good24(), 14, 44)},
-    {"TwoBitDepth", Built(Changed(Indexed(8, {}), [](BmpSpec& s) { s.bitCount = 2; }))},
-    {"TooManyColours", Built(Changed(Indexed(1, {0, 0, 0, 0, 0, 0, 0, 0}), [](BmpSpec& s) { s.colorsUsed = 3; }))},
+    {"TwoBitDepth", Built(Changed(Indexed(8, {}), [](BmpFields& s) { s.bitCount = 2; }))},
+    {"TooManyColours", Built(Changed(Indexed(1, {0, 0, 0, 0, 0, 0, 0, 0}), [](BmpFields& s) { s.colorsUsed = 3; }))},
     {"PaletteBeyondOffset", With(BuildBmp(Indexed(8, {3, 2, 1, 0, 0, 1, 2, 0})), kBfOffBits, 60)},
-    {"RleTopDown", Built(Changed(RunLength(8, {0, 1}), [](BmpSpec& s) { s.height = -2; }))},
-    {"RleOnWrongDepth", Built(Changed(RunLength(8, {0, 1}), [](BmpSpec& s) { s.bitCount = 4; }))},
+    {"RleTopDown", Built(Changed(RunLength(8, {0, 1}), [](BmpFields& s) { s.height = -2; }))},
+    {"RleOnWrongDepth", Built(Changed(RunLength(8, {0, 1}), [](BmpFields& s) { s.bitCount = 4; }))},
     {"RleLiteralPastData", Built(RunLength(8, {0, 3, 1, 2}))},
     {"RleEndsEarly", Built(RunLength(8, {2, 1, 0, 0}))},
     {"RleDeltaOutside", Built(RunLength(8, {0, 2, 1, 5, 0, 1}))},
     {"RleRowsPastTop", Built(RunLength(8, {0, 0, 0, 0, 0, 0, 1, 1, 0, 1}))},
-    {"RleSizeImagePastEnd", Built(Changed(RunLength(8, {0, 1}), [](BmpSpec& s) { s.sizeImage = 100; }))},
+    {"RleSizeImagePastEnd", Built(Changed(RunLength(8, {0, 1}), [](BmpFields& s) { s.sizeImage = 100; }))},
     {"RleHugeEmptyPicture", With(With(BuildBmp(RunLength(8, {0, 1})), kBiWidth, 50000), kBiHeight, 50000)},
     {"MaskNotContiguous", Built(Masked(16, 40, 3, {0xF00F, 0x07E0, 0x0010}, std::vector<uint8_t>(16)))},
     {"MasksOverlap", Built(Masked(16, 40, 3, {0xF800, 0x0FE0, 0x001F}, std::vector<uint8_t>(16)))},
     {"MaskWiderThanPixel", Built(Masked(16, 40, 3, {0xF8000, 0x07E0, 0x001F}, std::vector<uint8_t>(16)))},
-    {"BitfieldsOnEightBit", Built(Changed(Indexed(8, {3, 2, 1, 0, 0, 1, 2, 0}), [](BmpSpec& s) { s.compression = 3; }))},
+    {"BitfieldsOnEightBit", Built(Changed(Indexed(8, {3, 2, 1, 0, 0, 1, 2, 0}), [](BmpFields& s) { s.compression = 3; }))},
     {"MasksPastEnd", Truncated(Built(Masked(16, 40, 3, {0xF800, 0x07E0, 0x001F}, {})), 4)},
 };
 

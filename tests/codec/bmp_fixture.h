@@ -7,7 +7,7 @@
 
 namespace codec_test {
 
-struct BmpSpec {
+struct BmpFields {
     uint32_t headerSize = 40;  // 12, 40, 56, 108 or 124
     int32_t width = 3;
     int32_t height = 2;
@@ -21,7 +21,7 @@ struct BmpSpec {
 };
 
 // The whole file, bfOffBits pointing right after the colour table.
-std::vector<uint8_t> BuildBmp(const BmpSpec& spec);
+std::vector<uint8_t> BuildBmp(const BmpFields& fields);
 
 // Offsets of fields that tests corrupt.
 inline constexpr size_t kBfOffBits = 10;
