@@ -60,7 +60,7 @@ RASTRELLE_API void CreateBmpTempPath(char* buffer);
 
 /* Writes into ext the units after the last '.' of the whole path (a dot in a folder name
  * counts too), terminated; empty when the path has no '.'. No size is passed: ext must hold
- * as many units as the path. */
+ * as many units as the path, its terminator included (a null path counts as empty). */
 RASTRELLE_API void GetFileExtName(const wchar_t* path, wchar_t* ext);
 
 #endif
