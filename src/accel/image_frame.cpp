@@ -89,9 +89,10 @@ extern "C" int MakeImageFrame(void* d, void* s, unsigned char byBlue, unsigned c
     if (maskWidth > kMaxMaskSide || maskHeight > kMaxMaskSide) return 0;
     const int w4 = static_cast<int>(maskWidth);
     const int h4 = static_cast<int>(maskHeight);
-    Mask m1(w4, h4);
+    // D first: a mask holds no more bytes than D, so a radius that D refuses never allocates one.
     const auto dst = SizeDestination(d, src.width + 2 * r, src.height + 2 * r);
     if (!dst) return LogFailure(ippStsErr);
+    Mask m1(w4, h4);
     MarkSilhouette(src, r, m1);
     Mask m2(w4, h4);
 

@@ -74,3 +74,10 @@ TEST(MakeImageFrame, Refusals) {
     EXPECT_EQ(StoredPixel(d.get(), 0, 0), 7u);
     EXPECT_TRUE(log.lines.empty());
 }
+
+TEST(MakeImageFrame, RadiusTooLargeForAnyDestinationFailsWithOneLine) {
+    OwnedImage s = MakeImage(4, 4, 0xFF000000u), d(DICreate());
+    LogCapture log;
+    EXPECT_EQ(MakeImageFrame(d.get(), s.get(), 0, 0, 0, 255, 100000000), 0);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
