@@ -6,6 +6,7 @@
 
 #include "accel/accel_images.h"
 #include "accel/sized_images.h"
+#include "core/bgra_layout.h"
 
 #include <ipp_copy.h>
 
@@ -72,7 +73,7 @@ extern "C" int DilateImage(void* d, void* s, int nPasses) {
     const OwnedImage t = NewImage32(canvas->width, canvas->height);
     if (!t) return 0;
     const Image32 temp = *As32Bit(t.get());
-    if (!CopyRegion(from, temp.bits + (std::ptrdiff_t(temp.pitch) + 4) * nPasses, temp.pitch)) return 0;
+    if (!CopyRegion(from, temp.bits + (std::ptrdiff_t(temp.pitch) + kPixelBytes) * nPasses, temp.pitch)) return 0;
     // A canvas that already had this geometry keeps its pixels; clear them so none is dilated in.
     DIFillColor32(d, 0);
     return AlternatePasses(d, t.get(), nPasses, canvas->Size(), [nPasses](void* to, void* from, int i) {
