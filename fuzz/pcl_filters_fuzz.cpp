@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kMaxSide = 12;
-constexpr int kDepths[] = {0, 8, 24, 32, 32, 32};
+constexpr int kDepths[] = {0, 1, 8, 16, 24, 32, 32, 32};
 // The dispatch's identifiers: its own, the per-pixel range, the stretch and the rotation.
 constexpr int kFilterIds[] = {0, 1, 2, 3, 4, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311,
                               312, 313, 314, 315, 316, 317, 318, 319, 320, 321, 322, 323, 499, 500, 501, 502};
