@@ -38,7 +38,8 @@ RASTRELLE_API int YUV420ToRGB(void* image, const unsigned char* pY, int yStep, c
 
 /* dst (at least as wide and as high as src) is first filled with opaque black; then src's pixels
  * are converted into its first storage rows, alpha left 255. The HSV and HLS pixels hold
- * H, S, V and H, L, S in bytes 0 to 2, each scaled to 0..255 (hue 255 a full turn). */
+ * H, S, V and H, L, S in bytes 0 to 2, each scaled to 0..255 (hue 255 a full turn). dst may be
+ * src: the colours are then read from a copy. */
 RASTRELLE_API int HSVToRGB(void* dst, void* src);
 RASTRELLE_API int RGBToHSV(void* dst, void* src);
 RASTRELLE_API int HLSToRGB(void* dst, void* src);

@@ -5,8 +5,8 @@
  * be able to take the input's pixels in storage order (at least as many), and GammaCorrect needs
  * an output at least as wide and as high as the input; otherwise, or for a null handle, an image
  * without pixels or another bit count, the result is 0 with nothing written and nothing logged.
- * 1 means done. WhiteBalanceEx, AutoWhiteBalance (through it) and GammaCorrect log one line
- * through KXLogEx (libKX_Log) when the accelerated layer fails. */
+ * 1 means done; the two may be one image. WhiteBalanceEx, AutoWhiteBalance (through it) and
+ * GammaCorrect log one line through KXLogEx (libKX_Log) when the accelerated layer fails. */
 #ifndef RASTRELLE_ACCEL_TONE_H
 #define RASTRELLE_ACCEL_TONE_H
 

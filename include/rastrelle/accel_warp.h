@@ -5,7 +5,8 @@
  * failed. Pixels of the destination that the operation does not reach keep their content.
  * Positions and quadrilaterals are in storage coordinates (x to the right, y upwards from the
  * bottom row), except the x, y of ImageAlphaComp and MakeBorder, which count y from the picture's
- * top. Failures are logged through KXLogEx (libKX_Log), except those of ImageWarpPerspectQuad. */
+ * top. Failures are logged through KXLogEx (libKX_Log), except those of ImageWarpPerspectQuad.
+ * D may be S, and the base the overlay. */
 #ifndef RASTRELLE_ACCEL_WARP_H
 #define RASTRELLE_ACCEL_WARP_H
 
