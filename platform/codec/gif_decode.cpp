@@ -1,4 +1,5 @@
 #include "decoders.h"
+#include "memory_reader.h"
 #include "premultiply.h"
 
 #include <gif_lib.h>
@@ -12,18 +13,9 @@
 namespace kxcodec {
 namespace {
 
-struct GifSource {
-    const uint8_t* data;
-    size_t size;
-    size_t position;
-};
-
 int ReadFromSource(GifFileType* gif, GifByteType* target, int length) {
-    auto* source = static_cast<GifSource*>(gif->UserData);
-    const size_t n = std::min(static_cast<size_t>(length), source->size - source->position);
-    std::memcpy(target, source->data + source->position, n);
-    source->position += n;
-    return static_cast<int>(n);
+    auto* source = static_cast<MemoryReader*>(gif->UserData);
+    return static_cast<int>(source->Read(target, static_cast<size_t>(length)));
 }
 
 struct GifCloser {
@@ -108,7 +100,7 @@ bool DecodeFirstFrame(GifFileType* gif, int transparent, const DecodeInput& in) 
 }  // namespace
 
 bool DecodeGif(const DecodeInput& in) {
-    GifSource source{in.data, in.size, 0};
+    MemoryReader source{in.data, in.size};
     int error = 0;
     GifHandle gif(DGifOpen(&source, ReadFromSource, &error));
     if (!gif) return false;

@@ -1,26 +1,18 @@
 #include "decoders.h"
+#include "memory_reader.h"
 #include "png_errors.h"
 #include "premultiply.h"
 
 #include <png.h>
 
 #include <climits>
-#include <cstring>
 
 namespace kxcodec {
 namespace {
 
-struct PngSource {
-    const uint8_t* data;
-    size_t size;
-    size_t position;
-};
-
 void ReadFromSource(png_structp png, png_bytep target, size_t length) {
-    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
-    if (length > source->size - source->position) png_error(png, "truncated");
-    std::memcpy(target, source->data + source->position, length);
-    source->position += length;
+    auto* source = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (source->Read(target, length) != length) png_error(png, "truncated");
 }
 
 struct PngReadGuard {
@@ -70,7 +62,7 @@ bool DecodePng(const DecodeInput& in) {
     if (!guard.png) return false;
     guard.info = png_create_info_struct(guard.png);
     if (!guard.info) return false;
-    PngSource source{in.data, in.size, 0};
+    MemoryReader source{in.data, in.size};
     png_set_read_fn(guard.png, &source, ReadFromSource);
     png_set_user_limits(guard.png, INT32_MAX, INT32_MAX);
     // Only IHDR, PLTE, tRNS, IDAT and IEND matter to the pixels; every other chunk is passed
