@@ -61,6 +61,18 @@ TEST(EncodeFile, WritesThroughASymbolicLink) {
     EXPECT_EQ(ReadFile(file).size(), 14u + 40 + 4 * 12);
 }
 
+TEST(EncodeFile, ALinkThatNamesNoFileIsReplacedNotFollowed) {
+    TempFolder folder;
+    const std::string link = folder.File("link.bmp");
+    ASSERT_EQ(symlink("elsewhere.bmp", link.c_str()), 0);
+    const Picture picture = MakeGradient(4, 4, PixelLayout::Bgr24);
+    ASSERT_TRUE(kxcodec::EncodeFile(link.c_str(), FileType::Bmp, picture.Source()));
+    struct stat st {};
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.bmp"}));
+}
+
 TEST(EncodeFile, FailureLeavesNothingBehindAndKeepsTheOldFile) {
     TempFolder folder;
     const std::string path = folder.File("a.gif");
