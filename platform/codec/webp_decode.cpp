@@ -18,7 +18,6 @@ struct FrameRelease {
     ~FrameRelease() { WebPDemuxReleaseIterator(frame); }
 };
 
-
 // Decodes one frame into size bytes from start, its rows stride bytes apart: the top row first,
 // or (flip) last.
 bool DecodeFrameInto(const WebPData& fragment, uint8_t* start, size_t size, int stride, bool flip) {
