@@ -1,13 +1,13 @@
 // Byte arithmetic of the compositing kernels.
 #pragma once
 
+#include "core/bgra_layout.h"
+
 #include <cstdint>
 
 namespace rastrelle::resample {
 
 inline constexpr int kPixelBits = 32;  // blue, green, red, alpha
-inline constexpr int kOpaque = 255;
-inline constexpr int kAlphaByte = 3;
 
 // value scaled by weight / 255, truncating.
 inline uint8_t Scale255(int value, int weight) { return static_cast<uint8_t>(value * weight / kOpaque); }
