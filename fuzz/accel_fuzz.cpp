@@ -10,6 +10,7 @@
 #include <kxlog.h>
 
 #include "fuzz_input.h"
+#include "fuzz_picture.h"
 
 #include <cmath>
 #include <cstddef>
@@ -37,15 +38,7 @@ double ScaleFactor(FuzzInput& in) {
     return std::isfinite(f) && std::fabs(f) > kMaxFiniteScale ? kMaxFiniteScale : f;
 }
 
-void* Picture(FuzzInput& in, int bitCount = 32) {
-    void* image = DICreate();
-    DISetContent(image, in.Small(kMaxSide), in.Small(kMaxSide), bitCount);
-    if (uint8_t* bits = DIGetBits(image)) {
-        const uint32_t seed = in.Take<uint32_t>();
-        for (int i = 0; i < DIGetDataSize(image); ++i) bits[i] = static_cast<uint8_t>(seed * (i + 1) >> 13);
-    }
-    return image;
-}
+void* Picture(FuzzInput& in, int bitCount = 32) { return FuzzPicture(in, kMaxSide, bitCount); }
 
 // A region inside a w x h image (possibly empty).
 IppiRect Inside(FuzzInput& in, int w, int h) {
