@@ -1,0 +1,72 @@
+#include "ipp_border_copy.h"
+
+#include "core/roi.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+using kxipp::RowAt;
+
+namespace {
+
+constexpr int kPixelBytes = 4;
+
+IppStatus CheckBorderArgs(const Ipp8u* src, int srcStep, IppiSize srcSize, const Ipp8u* dst, int dstStep,
+                          IppiSize dstSize, int top, int left) {
+    if (!src || !dst) return ippStsNullPtrErr;
+    if (kxipp::IsEmpty(srcSize) || kxipp::IsEmpty(dstSize) || top < 0 || left < 0) return ippStsSizeErr;
+    if (int64_t{srcSize.width} + left > dstSize.width || int64_t{srcSize.height} + top > dstSize.height) {
+        return ippStsSizeErr;
+    }
+    if (srcStep <= 0 || dstStep <= 0) return ippStsStepErr;
+    return ippStsNoErr;
+}
+
+void FillPixels(Ipp8u* dst, int count, const Ipp8u* pixel) {
+    for (int x = 0; x < count; ++x) std::memcpy(dst + kPixelBytes * x, pixel, kPixelBytes);
+}
+
+// One destination row: the source row at the left border, leftPixel before it, rightPixel after.
+void CopyRow(Ipp8u* dst, const Ipp8u* src, int srcWidth, int dstWidth, int left, const Ipp8u* leftPixel,
+             const Ipp8u* rightPixel) {
+    FillPixels(dst, left, leftPixel);
+    std::memcpy(dst + kPixelBytes * left, src, kxipp::RowBytesC4(srcWidth));
+    FillPixels(dst + kPixelBytes * (left + srcWidth), dstWidth - left - srcWidth, rightPixel);
+}
+
+}  // namespace
+
+IppStatus ippiCopyReplicateBorder_8u_C4R(const Ipp8u* pSrc, int srcStep, IppiSize srcRoiSize, Ipp8u* pDst, int dstStep,
+                                         IppiSize dstRoiSize, int topBorderHeight, int leftBorderWidth) {
+    const IppStatus status =
+        CheckBorderArgs(pSrc, srcStep, srcRoiSize, pDst, dstStep, dstRoiSize, topBorderHeight, leftBorderWidth);
+    if (status != ippStsNoErr) return status;
+    const int lastColumn = kPixelBytes * (srcRoiSize.width - 1);
+    for (int y = 0; y < dstRoiSize.height; ++y) {
+        const Ipp8u* src = RowAt(pSrc, srcStep, std::clamp(y - topBorderHeight, 0, srcRoiSize.height - 1));
+        CopyRow(RowAt(pDst, dstStep, y), src, srcRoiSize.width, dstRoiSize.width, leftBorderWidth, src,
+                src + lastColumn);
+    }
+    return ippStsNoErr;
+}
+
+IppStatus ippiCopyConstBorder_8u_C4R(const Ipp8u* pSrc, int srcStep, IppiSize srcRoiSize, Ipp8u* pDst, int dstStep,
+                                     IppiSize dstRoiSize, int topBorderHeight, int leftBorderWidth,
+                                     const Ipp8u value[4]) {
+    if (!value) return ippStsNullPtrErr;
+    const IppStatus status =
+        CheckBorderArgs(pSrc, srcStep, srcRoiSize, pDst, dstStep, dstRoiSize, topBorderHeight, leftBorderWidth);
+    if (status != ippStsNoErr) return status;
+    for (int y = 0; y < dstRoiSize.height; ++y) {
+        Ipp8u* dst = RowAt(pDst, dstStep, y);
+        const int sourceRow = y - topBorderHeight;
+        if (sourceRow < 0 || sourceRow >= srcRoiSize.height) {
+            FillPixels(dst, dstRoiSize.width, value);
+        } else {
+            CopyRow(dst, RowAt(pSrc, srcStep, sourceRow), srcRoiSize.width, dstRoiSize.width, leftBorderWidth, value,
+                    value);
+        }
+    }
+    return ippStsNoErr;
+}
