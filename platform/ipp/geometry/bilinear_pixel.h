@@ -3,14 +3,13 @@
 // across, rounded to nearest. The vector form gives the same bytes as the scalar one.
 #pragma once
 
+#include "core/cpu.h"
 #include "ipp_types.h"
 
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
 
 namespace kxipp {
 
@@ -36,7 +35,6 @@ inline void BilinearScalar(const Ipp8u* p0, const Ipp8u* p1, int right, int wx, 
     }
 }
 
-#if defined(__SSE2__)
 // The same with both right neighbours present.
 inline void BilinearSse2(const Ipp8u* p0, const Ipp8u* p1, int wx, int wy, Ipp8u* out) {
     const __m128i zero = _mm_setzero_si128();
@@ -59,6 +57,15 @@ inline void BilinearSse2(const Ipp8u* p0, const Ipp8u* p1, int wx, int wy, Ipp8u
     const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
     std::memcpy(out, &bytes, 4);
 }
-#endif
+
+// The pixel with both right neighbours present, by the form of level isa.
+template <Isa isa>
+inline void BilinearInside(const Ipp8u* p0, const Ipp8u* p1, int wx, int wy, Ipp8u* out) {
+    if constexpr (isa == Isa::Scalar) {
+        BilinearScalar(p0, p1, 4, wx, wy, out);
+    } else {
+        BilinearSse2(p0, p1, wx, wy, out);
+    }
+}
 
 }  // namespace kxipp

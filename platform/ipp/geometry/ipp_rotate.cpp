@@ -1,8 +1,9 @@
 #include "ipp_rotate.h"
 
-#include "geometry/bilinear_pixel.h"
+#include "core/forms.h"
 #include "core/interpolation.h"
 #include "core/roi.h"
+#include "geometry/bilinear_pixel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,14 +73,11 @@ void Sample(const Ipp8u* src, int step, const SourceArea& a, int64_t px, int64_t
 }
 
 // The same where all four neighbours lie inside the area.
+template <kxipp::Isa isa>
 void SampleInside(const Ipp8u* src, int step, int64_t px, int64_t py, Ipp8u out[4]) {
     const Ipp8u* p0 = RowAt(src, step, static_cast<int>(py >> kFractionBits)) +
                       4 * static_cast<std::ptrdiff_t>(px >> kFractionBits);
-#if defined(__SSE2__)
-    kxipp::BilinearSse2(p0, p0 + step, NeighbourWeight(px), NeighbourWeight(py), out);
-#else
-    kxipp::BilinearScalar(p0, p0 + step, 4, NeighbourWeight(px), NeighbourWeight(py), out);
-#endif
+    kxipp::BilinearInside<isa>(p0, p0 + step, NeighbourWeight(px), NeighbourWeight(py), out);
 }
 
 // Narrows [lo, hi] to the X for which start + X * slope lies in [min, max]; none leaves hi
@@ -170,6 +168,7 @@ RowPlan PlanRow(const RotateJob& job, int y, int lo, int hi) {
 }
 
 // Rotates pixels [lo, hi) of destination row y by its plan; returns the pixels written.
+template <kxipp::Isa isa>
 int64_t RotateSpan(const RotateJob& job, const RowPlan& plan, int64_t dx, int64_t dy, int y, int lo, int hi) {
     lo = std::max(lo, plan.begin);
     hi = std::min(hi, plan.end);
@@ -182,11 +181,14 @@ int64_t RotateSpan(const RotateJob& job, const RowPlan& plan, int64_t dx, int64_
     int x = lo;
     for (; x < insideBegin; ++x, walk.Step()) written += EdgePixel(job, walk, out + 4 * static_cast<std::ptrdiff_t>(x));
     for (; x < insideEnd; ++x, walk.Step()) {
-        SampleInside(job.src, job.srcStep, walk.X(), walk.Y(), out + 4 * static_cast<std::ptrdiff_t>(x));
+        SampleInside<isa>(job.src, job.srcStep, walk.X(), walk.Y(), out + 4 * static_cast<std::ptrdiff_t>(x));
     }
     for (; x < hi; ++x, walk.Step()) written += EdgePixel(job, walk, out + 4 * static_cast<std::ptrdiff_t>(x));
     return written;
 }
+
+using SpanForm = int64_t (*)(const RotateJob&, const RowPlan&, int64_t, int64_t, int, int, int);
+constexpr kxipp::Forms<SpanForm> kSpanForms{RotateSpan<kxipp::Isa::Scalar>, RotateSpan<kxipp::Isa::Sse2>};
 
 // Whether the angle and shifts can be used: an angle so large that its radians overflow has no
 // cosine, which would poison every sample position.
@@ -245,6 +247,7 @@ IppStatus ippiRotate_8u_C4R(const Ipp8u* pSrc, IppiSize srcSize, int srcStep, Ip
     const double stepScale = std::ldexp(1.0, kStepBits);
     const int64_t dx = std::llround(job.r.cos * stepScale);
     const int64_t dy = std::llround(job.r.sin * stepScale);
+    const SpanForm rotateSpan = kxipp::Pick(kSpanForms);
     int64_t written = 0;
     try {
         std::vector<RowPlan> plans;
@@ -252,7 +255,7 @@ IppStatus ippiRotate_8u_C4R(const Ipp8u* pSrc, IppiSize srcSize, int srcStep, Ip
         for (int y = top; y < bottom; ++y) plans.push_back(PlanRow(job, y, left, right));
         for (int band = left; band < right; band += std::min(kBandWidth, right - band)) {
             const int bandEnd = band + std::min(kBandWidth, right - band);
-            for (int y = top; y < bottom; ++y) written += RotateSpan(job, plans[y - top], dx, dy, y, band, bandEnd);
+            for (int y = top; y < bottom; ++y) written += rotateSpan(job, plans[y - top], dx, dy, y, band, bandEnd);
         }
     } catch (const std::bad_alloc&) {
         return ippStsNoMemErr;

@@ -1,26 +1,11 @@
+// The plain C++ resampling passes, and the pick among the levels.
 #include "geometry/resize_passes.h"
 
+#include "core/forms.h"
 #include "geometry/resize_fixed_point.h"
 #include "geometry/resize_pass_forms.h"
 
 namespace kxipp {
-
-#if defined(KXIPP_X86_FORMS)
-
-void ResampleRow(const uint8_t* src, int origin, const AxisFilter& filter, int16_t* dst) {
-    HaveAvx2() ? ResampleRowAvx2(src, origin, filter, dst) : ResampleRowSse2(src, origin, filter, dst);
-}
-void ResampleRow(const int16_t* src, int origin, const AxisFilter& filter, uint8_t* dst) {
-    HaveAvx2() ? ResampleRowAvx2(src, origin, filter, dst) : ResampleRowSse2(src, origin, filter, dst);
-}
-void BlendRows(const uint8_t* const* rows, const int16_t* weights, int rowCount, int16_t* dst, int n) {
-    HaveAvx2() ? BlendRowsAvx2(rows, weights, rowCount, dst, n) : BlendRowsSse2(rows, weights, rowCount, dst, n);
-}
-void BlendRows(const int16_t* const* rows, const int16_t* weights, int rowCount, uint8_t* dst, int n) {
-    HaveAvx2() ? BlendRowsAvx2(rows, weights, rowCount, dst, n) : BlendRowsSse2(rows, weights, rowCount, dst, n);
-}
-
-#else
 
 namespace {
 
@@ -37,21 +22,17 @@ void Resample(const In* src, int origin, const AxisFilter& filter, Out* dst) {
     }
 }
 
+template <typename In, typename Out>
+void Blend(const In* const* rows, const int16_t* weights, int rowCount, Out* dst, int n) {
+    BlendRowsScalar(rows, weights, rowCount, dst, 0, n);
+}
+
 }  // namespace
 
-void ResampleRow(const uint8_t* src, int origin, const AxisFilter& filter, int16_t* dst) {
-    Resample(src, origin, filter, dst);
-}
-void ResampleRow(const int16_t* src, int origin, const AxisFilter& filter, uint8_t* dst) {
-    Resample(src, origin, filter, dst);
-}
-void BlendRows(const uint8_t* const* rows, const int16_t* weights, int rowCount, int16_t* dst, int n) {
-    BlendRowsScalar(rows, weights, rowCount, dst, 0, n);
-}
-void BlendRows(const int16_t* const* rows, const int16_t* weights, int rowCount, uint8_t* dst, int n) {
-    BlendRowsScalar(rows, weights, rowCount, dst, 0, n);
-}
+const ResizePasses kScalarResizePasses{Resample, Resample, Blend, Blend};
 
-#endif
+const ResizePasses& PickResizePasses() {
+    return *Pick(Forms<const ResizePasses*>{&kScalarResizePasses, &kSse2ResizePasses, &kAvx2ResizePasses});
+}
 
 }  // namespace kxipp

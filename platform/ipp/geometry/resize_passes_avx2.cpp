@@ -1,11 +1,9 @@
+// The AVX2 resampling passes.
+#include "core/cpu.h"
 #include "geometry/resize_fixed_point.h"
 #include "geometry/resize_pass_forms.h"
 
-#if defined(KXIPP_X86_FORMS)
-
 #include <immintrin.h>
-
-#define KXIPP_AVX2 __attribute__((target("avx2")))
 
 namespace kxipp {
 
@@ -162,21 +160,6 @@ KXIPP_AVX2 void Resample(const In* src, int origin, const AxisFilter& filter, Ou
 
 }  // namespace
 
-bool HaveAvx2() { return __builtin_cpu_supports("avx2"); }
-
-void ResampleRowAvx2(const uint8_t* src, int origin, const AxisFilter& filter, int16_t* dst) {
-    Resample(src, origin, filter, dst);
-}
-void ResampleRowAvx2(const int16_t* src, int origin, const AxisFilter& filter, uint8_t* dst) {
-    Resample(src, origin, filter, dst);
-}
-void BlendRowsAvx2(const uint8_t* const* rows, const int16_t* weights, int rowCount, int16_t* dst, int n) {
-    Blend(rows, weights, rowCount, dst, n);
-}
-void BlendRowsAvx2(const int16_t* const* rows, const int16_t* weights, int rowCount, uint8_t* dst, int n) {
-    Blend(rows, weights, rowCount, dst, n);
-}
+const ResizePasses kAvx2ResizePasses{Resample, Resample, Blend, Blend};
 
 }  // namespace kxipp
-
-#endif

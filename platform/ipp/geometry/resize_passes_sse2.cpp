@@ -1,7 +1,6 @@
+// The SSE2 resampling passes.
 #include "geometry/resize_fixed_point.h"
 #include "geometry/resize_pass_forms.h"
-
-#if defined(KXIPP_X86_FORMS)
 
 #include <emmintrin.h>
 
@@ -143,19 +142,6 @@ void Resample(const In* src, int origin, const AxisFilter& filter, Out* dst) {
 
 }  // namespace
 
-void ResampleRowSse2(const uint8_t* src, int origin, const AxisFilter& filter, int16_t* dst) {
-    Resample(src, origin, filter, dst);
-}
-void ResampleRowSse2(const int16_t* src, int origin, const AxisFilter& filter, uint8_t* dst) {
-    Resample(src, origin, filter, dst);
-}
-void BlendRowsSse2(const uint8_t* const* rows, const int16_t* weights, int rowCount, int16_t* dst, int n) {
-    Blend(rows, weights, rowCount, dst, n);
-}
-void BlendRowsSse2(const int16_t* const* rows, const int16_t* weights, int rowCount, uint8_t* dst, int n) {
-    Blend(rows, weights, rowCount, dst, n);
-}
+const ResizePasses kSse2ResizePasses{Resample, Resample, Blend, Blend};
 
 }  // namespace kxipp
-
-#endif

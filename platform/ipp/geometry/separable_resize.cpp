@@ -17,8 +17,8 @@ std::size_t Samples(int pixels) { return static_cast<std::size_t>(pixels) * 4; }
 
 // Rows first: each output row blends its source rows over the columns the horizontal filter
 // reads, then resamples that one intermediate row.
-void RowsFirst(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, const AxisFilter& columns,
-               const AxisFilter& rows) {
+void RowsFirst(const ResizePasses& passes, const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+               const AxisFilter& columns, const AxisFilter& rows) {
     const int origin = columns.start.front();
     const int span = columns.start.back() + columns.taps - origin;
     std::vector<int16_t> blended(Samples(span));
@@ -26,15 +26,15 @@ void RowsFirst(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, const
     for (int y = 0; y < rows.count; ++y) {
         for (int k = 0; k < rows.taps; ++k) taps[k] = RowAt(src, srcStep, rows.start[y] + k) + Samples(origin);
         taps.back() = taps[rows.taps - 1];  // an odd count is padded with the last row, weight 0
-        BlendRows(taps.data(), rows.WeightsOf(y), rows.stride, blended.data(), static_cast<int>(Samples(span)));
-        ResampleRow(blended.data(), origin, columns, RowAt(dst, dstStep, rows.first + y) + Samples(columns.first));
+        passes.widenBlend(taps.data(), rows.WeightsOf(y), rows.stride, blended.data(), static_cast<int>(Samples(span)));
+        passes.narrowRow(blended.data(), origin, columns, RowAt(dst, dstStep, rows.first + y) + Samples(columns.first));
     }
 }
 
 // Columns first: source rows are resampled horizontally once each into a ring of rows.taps
 // rows (windows move forward, so consecutive rows never share a slot), then blended.
-void ColumnsFirst(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, const AxisFilter& columns,
-                  const AxisFilter& rows) {
+void ColumnsFirst(const ResizePasses& passes, const uint8_t* src, int srcStep, uint8_t* dst, int dstStep,
+                  const AxisFilter& columns, const AxisFilter& rows) {
     const std::size_t rowSamples = Samples(columns.count);
     std::vector<int16_t> ring(rowSamples * static_cast<std::size_t>(rows.taps));
     std::vector<int> slotRow(static_cast<std::size_t>(rows.taps), -1);
@@ -45,14 +45,14 @@ void ColumnsFirst(const uint8_t* src, int srcStep, uint8_t* dst, int dstStep, co
             const int slot = r % rows.taps;
             int16_t* cached = ring.data() + rowSamples * static_cast<std::size_t>(slot);
             if (slotRow[slot] != r) {
-                ResampleRow(RowAt(src, srcStep, r), 0, columns, cached);
+                passes.widenRow(RowAt(src, srcStep, r), 0, columns, cached);
                 slotRow[slot] = r;
             }
             taps[k] = cached;
         }
         taps.back() = taps[rows.taps - 1];  // an odd count is padded with the last row, weight 0
-        BlendRows(taps.data(), rows.WeightsOf(y), rows.stride,
-                  RowAt(dst, dstStep, rows.first + y) + Samples(columns.first), static_cast<int>(rowSamples));
+        passes.narrowBlend(taps.data(), rows.WeightsOf(y), rows.stride,
+                           RowAt(dst, dstStep, rows.first + y) + Samples(columns.first), static_cast<int>(rowSamples));
     }
 }
 
@@ -67,10 +67,11 @@ void ResampleSeparable(const uint8_t* src, int srcStep, uint8_t* dst, int dstSte
     const double columnsFirstCost = std::min(sourceRows, double(rows.count) * rows.taps) * columns.count *
                                         columns.taps * kHorizontalTapCost +
                                     double(rows.count) * columns.count * rows.taps * kVerticalTapCost;
+    const ResizePasses& passes = PickResizePasses();
     if (rowsFirstCost <= columnsFirstCost) {
-        RowsFirst(src, srcStep, dst, dstStep, columns, rows);
+        RowsFirst(passes, src, srcStep, dst, dstStep, columns, rows);
     } else {
-        ColumnsFirst(src, srcStep, dst, dstStep, columns, rows);
+        ColumnsFirst(passes, src, srcStep, dst, dstStep, columns, rows);
     }
 }
 

@@ -1,8 +1,9 @@
 #include "geometry/warp_sampler.h"
 
-#include "geometry/bilinear_pixel.h"
+#include "core/forms.h"
 #include "core/interpolation.h"
 #include "core/roi.h"
+#include "geometry/bilinear_pixel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,14 +40,11 @@ void Sample(const WarpJob& job, int64_t px, int64_t py, Ipp8u out[4]) {
 }
 
 // The same where the right and lower neighbours lie inside the area.
+template <Isa isa>
 void SampleInside(const WarpJob& job, int64_t px, int64_t py, Ipp8u out[4]) {
     const Ipp8u* p0 = RowAt(job.src, job.srcStep, static_cast<int>(py >> kFractionBits)) +
                       4 * static_cast<std::ptrdiff_t>(px >> kFractionBits);
-#if defined(__SSE2__)
-    BilinearSse2(p0, p0 + job.srcStep, NeighbourWeight(px), NeighbourWeight(py), out);
-#else
-    BilinearScalar(p0, p0 + job.srcStep, 4, NeighbourWeight(px), NeighbourWeight(py), out);
-#endif
+    BilinearInside<isa>(p0, p0 + job.srcStep, NeighbourWeight(px), NeighbourWeight(py), out);
 }
 
 // Twice the distance of a source coordinate inside the pixel squares of [lo, hi], in source pixels.
@@ -138,13 +136,14 @@ int64_t Coverage(const WarpPlan& plan, double x, double y, double sx, double sy)
 }
 
 // The pixel at (x, y); false when it was not written.
+template <Isa isa>
 bool WarpPixel(const WarpPlan& plan, int x, int y, Ipp8u* pixel) {
     const WarpJob& job = plan.job;
     double sx, sy;
     if (!plan.Source(x, y, sx, sy) || !plan.InsideClip(sx, sy)) return false;
     const int64_t px = Fixed(sx), py = Fixed(sy);
     if (plan.Inner(px, py)) {
-        SampleInside(job, px, py, pixel);
+        SampleInside<isa>(job, px, py, pixel);
         return true;
     }
     const double atX = static_cast<double>(px) / kOne, atY = static_cast<double>(py) / kOne;
@@ -175,6 +174,7 @@ IppStatus WarpAreaOf(IppiSize srcSize, IppiRect srcRoi, WarpArea& area) {
 }
 
 // Writes the job's pixels; false when there was none to write.
+template <Isa isa>
 bool WarpPixels(const WarpJob& job) {
     const IppiRect& r = job.dstRoi;
     const int left = std::max(r.x, 0), top = std::max(r.y, 0);
@@ -183,7 +183,9 @@ bool WarpPixels(const WarpJob& job) {
     bool written = false;
     for (int y = top; y < bottom; ++y) {
         Ipp8u* row = RowAt(job.dst, job.dstStep, y);
-        for (int x = left; x < right; ++x) written |= WarpPixel(plan, x, y, row + 4 * static_cast<std::ptrdiff_t>(x));
+        for (int x = left; x < right; ++x) {
+            written |= WarpPixel<isa>(plan, x, y, row + 4 * static_cast<std::ptrdiff_t>(x));
+        }
     }
     return written;
 }
@@ -206,7 +208,8 @@ WarpJob NewWarpJob(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, Ipp
 
 IppStatus RunWarp(WarpJob& job, IppiSize srcSize, IppiRect srcRoi, IppStatus accepted) {
     if (const IppStatus status = WarpAreaOf(srcSize, srcRoi, job.area); status != ippStsNoErr) return status;
-    return WarpPixels(job) ? accepted : ippStsWrongIntersectQuad;
+    const auto warpPixels = Pick(Forms<bool (*)(const WarpJob&)>{WarpPixels<Isa::Scalar>, WarpPixels<Isa::Sse2>});
+    return warpPixels(job) ? accepted : ippStsWrongIntersectQuad;
 }
 
 }  // namespace kxipp

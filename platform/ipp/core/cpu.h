@@ -1,0 +1,23 @@
+// The instruction-set levels the layer's primitives come in, and the one level in force.
+#pragma once
+
+namespace kxipp {
+
+// Ordered: each level has everything of the ones below it.
+enum class Isa { Scalar, Sse2, Avx2 };
+
+// What the processor offers, asked once.
+Isa ProbedIsa();
+
+// The level primitives run at: the processor's, lowered by CapIsa.
+Isa ActiveIsa();
+
+// For tests: no primitive runs above cap from now on (Isa::Avx2 lifts the cap). Returns the cap
+// that was in force.
+Isa CapIsa(Isa cap);
+
+}  // namespace kxipp
+
+// Marks a function compiled for AVX2. Only functions that carry it use AVX2, so inline helpers of
+// shared headers are never compiled for it and a processor without it never meets its code.
+#define KXIPP_AVX2 __attribute__((target("avx2")))
