@@ -1,15 +1,17 @@
-// The vector forms of the resampling passes agree exactly with each other and with the scalar sum.
+// The resampling passes give the plain fixed-point sums at every level.
+#include "support/isa_levels.h"
+
 #include <geometry/resize_fixed_point.h>
-#include <geometry/resize_pass_forms.h>
+#include <geometry/resize_passes.h>
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-#if defined(KXIPP_X86_FORMS)
-
 using namespace kxipp;
+using test_support::ForEachIsa;
+using test_support::IsaName;
 
 namespace {
 
@@ -36,14 +38,12 @@ constexpr int kMaxIntermediate = 255 << kIntermediateBits;
 
 }  // namespace
 
-TEST(ResampleForms, HorizontalPassesAgree) {
+TEST(ResizeForms, HorizontalPassesGiveTheSums) {
     const auto bytes = Random<uint8_t>(53 * 4, 255, 1);
     const auto words = Random<int16_t>(53 * 4, kMaxIntermediate, 2);
     for (const AxisFilter& f : Filters()) {
-        std::vector<int16_t> wide(f.count * 4), wideAvx(f.count * 4);
-        std::vector<uint8_t> narrow(f.count * 4), narrowAvx(f.count * 4);
-        ResampleRowSse2(bytes.data(), 0, f, wide.data());
-        ResampleRowSse2(words.data(), 0, f, narrow.data());
+        std::vector<int16_t> wideSums(f.count * 4);
+        std::vector<uint8_t> narrowSums(f.count * 4);
         for (int x = 0; x < f.count; ++x) {
             for (int c = 0; c < 4; ++c) {
                 int32_t sum8 = kRounding<int16_t>, sum16 = kRounding<uint8_t>;
@@ -51,19 +51,22 @@ TEST(ResampleForms, HorizontalPassesAgree) {
                     sum8 += f.WeightsOf(x)[k] * bytes[(f.start[x] + k) * 4 + c];
                     sum16 += f.WeightsOf(x)[k] * words[(f.start[x] + k) * 4 + c];
                 }
-                ASSERT_EQ(wide[x * 4 + c], sum8 >> kShift<int16_t>) << f.taps << " " << x;
-                ASSERT_EQ(narrow[x * 4 + c], sum16 >> kShift<uint8_t>) << f.taps << " " << x;
+                wideSums[x * 4 + c] = static_cast<int16_t>(sum8 >> kShift<int16_t>);
+                narrowSums[x * 4 + c] = static_cast<uint8_t>(sum16 >> kShift<uint8_t>);
             }
         }
-        if (!HaveAvx2()) continue;
-        ResampleRowAvx2(bytes.data(), 0, f, wideAvx.data());
-        ResampleRowAvx2(words.data(), 0, f, narrowAvx.data());
-        EXPECT_EQ(wideAvx, wide) << f.taps;
-        EXPECT_EQ(narrowAvx, narrow) << f.taps;
+        ForEachIsa([&](Isa isa) {
+            std::vector<int16_t> wide(f.count * 4);
+            std::vector<uint8_t> narrow(f.count * 4);
+            PickResizePasses().widenRow(bytes.data(), 0, f, wide.data());
+            PickResizePasses().narrowRow(words.data(), 0, f, narrow.data());
+            EXPECT_EQ(wide, wideSums) << IsaName(isa) << " taps " << f.taps;
+            EXPECT_EQ(narrow, narrowSums) << IsaName(isa) << " taps " << f.taps;
+        });
     }
 }
 
-TEST(ResampleForms, VerticalPassesAgree) {
+TEST(ResizeForms, VerticalPassesGiveTheSums) {
     for (int rowCount : {2, 4, 6, 12}) {
         for (int n : {16, 37, 100, 4}) {
             std::vector<std::vector<uint8_t>> byteRows;
@@ -83,21 +86,18 @@ TEST(ResampleForms, VerticalPassesAgree) {
             weights.back() = 0;
             weights[0] += static_cast<int16_t>((1 << kWeightBits) - weights[0] * (rowCount - 1));
 
-            std::vector<int16_t> wide(n), wideSse(n), wideAvx(n);
-            std::vector<uint8_t> narrow(n), narrowSse(n), narrowAvx(n);
-            BlendRowsScalar(bytePointers.data(), weights.data(), rowCount, wide.data(), 0, n);
-            BlendRowsScalar(wordPointers.data(), weights.data(), rowCount, narrow.data(), 0, n);
-            BlendRowsSse2(bytePointers.data(), weights.data(), rowCount, wideSse.data(), n);
-            BlendRowsSse2(wordPointers.data(), weights.data(), rowCount, narrowSse.data(), n);
-            EXPECT_EQ(wideSse, wide) << rowCount << " " << n;
-            EXPECT_EQ(narrowSse, narrow) << rowCount << " " << n;
-            if (!HaveAvx2()) continue;
-            BlendRowsAvx2(bytePointers.data(), weights.data(), rowCount, wideAvx.data(), n);
-            BlendRowsAvx2(wordPointers.data(), weights.data(), rowCount, narrowAvx.data(), n);
-            EXPECT_EQ(wideAvx, wide) << rowCount << " " << n;
-            EXPECT_EQ(narrowAvx, narrow) << rowCount << " " << n;
+            std::vector<int16_t> wideSums(n);
+            std::vector<uint8_t> narrowSums(n);
+            BlendRowsScalar(bytePointers.data(), weights.data(), rowCount, wideSums.data(), 0, n);
+            BlendRowsScalar(wordPointers.data(), weights.data(), rowCount, narrowSums.data(), 0, n);
+            ForEachIsa([&](Isa isa) {
+                std::vector<int16_t> wide(n);
+                std::vector<uint8_t> narrow(n);
+                PickResizePasses().widenBlend(bytePointers.data(), weights.data(), rowCount, wide.data(), n);
+                PickResizePasses().narrowBlend(wordPointers.data(), weights.data(), rowCount, narrow.data(), n);
+                EXPECT_EQ(wide, wideSums) << IsaName(isa) << " rows " << rowCount << " n " << n;
+                EXPECT_EQ(narrow, narrowSums) << IsaName(isa) << " rows " << rowCount << " n " << n;
+            });
         }
     }
 }
-
-#endif
