@@ -1,15 +1,23 @@
 // The per-pixel driver with point effects on a 1920 x 1080 32-bit picture: a lookup-table
 // effect (brightness) beside OpenCV's cv::LUT on the same buffer, and the hue and saturation
-// effect, whose every pixel goes through HLS and back. One thread.
+// effect, whose every pixel goes through HLS and back. The box blurs, the drop shadow and the
+// emboss beside the OpenCV filters nearest to them. One thread.
+#include <rastrelle/handles.h>
+#include <rastrelle/image_filter.h>
+#include <rastrelle/pcl_blur.h>
 #include <rastrelle/pcl_color_effects.h>
 #include <rastrelle/pcl_image.h>
+#include <rastrelle/pcl_neighbourhood_effects.h>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #ifdef RASTRELLE_HAVE_OPENCV
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #endif
 
 namespace {
@@ -71,6 +79,189 @@ void OpenCvLut(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(OpenCvLut)->Unit(benchmark::kMillisecond);
+#endif
+
+// ---- Box blurs, drop shadow and emboss -------------------------------------------------
+//
+// Pictures are made through the handles, as a host makes them. In-place operations get the
+// picture back before every iteration, outside the timing.
+
+// A busy, deterministic 32-bit picture made through the handles.
+DibImage* HandlePicture() {
+    static DibImage* image = [] {
+        auto* made = static_cast<DibImage*>(DICreate());
+        DISetContent(made, kWidth, kHeight, 32);
+        uint8_t* bits = DIGetBits(made);
+        uint32_t state = 97531;
+        for (int i = 0; i < DIGetPitch(made) * kHeight; ++i) {
+            state = state * 1664525u + 1013904223u;
+            bits[i] = static_cast<uint8_t>(state >> 24);
+        }
+        return made;
+    }();
+    return image;
+}
+
+// A handle image of the picture's geometry that in-place operations work on.
+DibImage* WorkImage() {
+    static DibImage* image = [] {
+        auto* made = static_cast<DibImage*>(DICreate());
+        DICopyImage(made, HandlePicture());
+        return made;
+    }();
+    return image;
+}
+
+void RestorePicture(benchmark::State& state, DibImage* work) {
+    state.PauseTiming();
+    std::memcpy(DIGetBits(work), DIGetBits(HandlePicture()), size_t(DIGetPitch(work)) * kHeight);
+    state.ResumeTiming();
+}
+
+FCObjImage& AsObj(DibImage* image) { return *reinterpret_cast<FCObjImage*>(image); }
+
+void BoxSizes(benchmark::internal::Benchmark* b) {
+    for (int n : {3, 5, 9, 17, 33}) b->Arg(n);
+}
+
+void ImgBlurBox(benchmark::State& state) {
+    DibImage* work = WorkImage();
+    for (auto _ : state) {
+        RestorePicture(state, work);
+        ImgBlur_Box(AsObj(work), int(state.range(0)), 0, nullptr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(ImgBlurBox)->Apply(BoxSizes)->Unit(benchmark::kMillisecond);
+
+void ImgBlurBoxCopyEdge(benchmark::State& state) {
+    DibImage* work = WorkImage();
+    for (auto _ : state) {
+        RestorePicture(state, work);
+        ImgBlur_Box(AsObj(work), int(state.range(0)), 1, nullptr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(ImgBlurBoxCopyEdge)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// Filter 3 of the dispatch (GaussBlur, a box blur) into a destination made outside the loop.
+void DispatchBoxBlur(benchmark::State& state) {
+    auto* dst = static_cast<DibImage*>(DICreate());
+    IMAGE_FILTER_PARAM param{};
+    param.nFilterID = 3;
+    param.nValue = int(state.range(0));
+    ImageFitler(dst, HandlePicture(), &param, nullptr);
+    for (auto _ : state) {
+        ImageFitler(dst, HandlePicture(), &param, nullptr);
+        benchmark::ClobberMemory();
+    }
+    DIDestroy(dst);
+}
+BENCHMARK(DispatchBoxBlur)->Apply(BoxSizes)->Unit(benchmark::kMillisecond);
+
+constexpr int kShadowSize = 9;
+
+// Filter 4 of the dispatch: a drop shadow of side 9, 60 percent, offset (5, 5), into a
+// 32-bit destination made outside the loop.
+void DispatchDropShadow(benchmark::State& state) {
+    auto* dst = static_cast<DibImage*>(DICreate());
+    DISetContent(dst, kWidth, kHeight, 32);
+    IMAGE_FILTER_PARAM param{};
+    param.nFilterID = 4;
+    param.nValue = 60;
+    param.nParam1 = 0x203040;
+    param.nParam2 = kShadowSize;
+    param.nParam3 = 5;
+    param.nParam4 = 5;
+    ImageFitler(dst, HandlePicture(), &param, nullptr);
+    for (auto _ : state) {
+        ImageFitler(dst, HandlePicture(), &param, nullptr);
+        benchmark::ClobberMemory();
+    }
+    DIDestroy(dst);
+}
+BENCHMARK(DispatchDropShadow)->Unit(benchmark::kMillisecond);
+
+constexpr int kEmbossLevel = 3;
+
+void Emboss(benchmark::State& state) {
+    DibImage* work = WorkImage();
+    FCPixelEmboss effect(kEmbossLevel);
+    for (auto _ : state) {
+        RestorePicture(state, work);
+        SinglePixelProcessProc(work, effect, nullptr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Emboss)->Unit(benchmark::kMillisecond);
+
+#ifdef RASTRELLE_HAVE_OPENCV
+cv::Mat PictureMat() {
+    DibImage* image = HandlePicture();
+    return cv::Mat(kHeight, kWidth, CV_8UC4, DIGetBits(image), size_t(DIGetPitch(image)));
+}
+
+// The deviation of a box of side n: sqrt((n * n - 1) / 12).
+double BoxSigma(int n) { return std::sqrt((double(n) * n - 1) / 12.0); }
+
+void OpenCvBlur(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat dst(src.size(), src.type());
+    const int n = int(state.range(0));
+    for (auto _ : state) {
+        cv::blur(src, dst, cv::Size(n, n));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(OpenCvBlur)->Apply(BoxSizes)->Unit(benchmark::kMillisecond);
+
+// The Gaussian of the box's deviation, its kernel sized by OpenCV.
+void OpenCvGaussianOfBox(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat dst(src.size(), src.type());
+    const double sigma = BoxSigma(int(state.range(0)));
+    for (auto _ : state) {
+        cv::GaussianBlur(src, dst, cv::Size(0, 0), sigma);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(OpenCvGaussianOfBox)->Arg(9)->Arg(33)->Unit(benchmark::kMillisecond);
+
+// The peer of the drop shadow: the alpha plane blurred with the Gaussian of the box's
+// deviation, then the picture blended over the shadow colour by its own alpha.
+void OpenCvAlphaGaussianAndBlend(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    const double sigma = BoxSigma(kShadowSize);
+    cv::Mat alpha(src.size(), CV_8UC1), blurred(src.size(), CV_8UC1);
+    cv::Mat weight(src.size(), CV_32FC1), rest(src.size(), CV_32FC1);
+    const cv::Mat shadow(src.size(), CV_8UC4, cv::Scalar(0x40, 0x30, 0x20, 0));
+    cv::Mat dst(src.size(), src.type());
+    for (auto _ : state) {
+        cv::extractChannel(src, alpha, 3);
+        cv::GaussianBlur(alpha, blurred, cv::Size(0, 0), sigma);
+        alpha.convertTo(weight, CV_32F, 1.0 / 255);
+        cv::subtract(1.0, weight, rest);
+        cv::blendLinear(src, shadow, weight, rest, dst);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(OpenCvAlphaGaussianAndBlend)->Unit(benchmark::kMillisecond);
+
+// The emboss as a 2-tap kernel (level, -level) with 128 added, channel by channel.
+void OpenCvEmbossFilter2D(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat dst(src.size(), src.type());
+    const cv::Mat kernel = (cv::Mat_<float>(1, 2) << float(kEmbossLevel), float(-kEmbossLevel));
+    for (auto _ : state) {
+        cv::filter2D(src, dst, -1, kernel, cv::Point(0, 0), 128);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(OpenCvEmbossFilter2D)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
