@@ -1,120 +1,101 @@
+// The sliding-window box blur over frame rows built one at a time.
 #include "pcl/box_blur_core.h"
 
+#include "core/bgra_layout.h"
 #include "core/pixel_access.h"
-#include "pcl/pixel_channels.h"
+#include "pcl/box_blur_rows.h"
+#include "pcl/box_blur_scalar.h"
+#include "pcl/box_frame.h"
 #include "pcl/row_progress.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace rastrelle {
 
 namespace {
 
 inline constexpr int kMinSide = 2;
-inline constexpr int kOpaqueWeight = 255;
-inline constexpr int kRampStart = 128;
 // The widest window whose sums fit 32 bits: 181 * 181 * 255 * 255 < 2^31.
 inline constexpr int kMaxNarrowSide = 181;
+using box_rows::kLanes;
 
-// Weighted sums over a set of pixels: 32 bits where they fit, which divides faster, and 64
-// bits for wider windows.
+// The rows one blur works in: a ring of the frame rows its windows cover, a row of zero pixels
+// to start the column sums from, the column sums behind one zero column, and a row to stage
+// output pixels that are narrower than four bytes.
 template <class Sum>
-struct WindowSums {
-    Sum colour[kChannelsOfColour] = {};
-    Sum weight = 0;
+class Workspace {
+public:
+    Workspace(int ringRows, int columns, int width)
+        : ringRows_(ringRows),
+          rowBytes_(static_cast<size_t>(columns) * kPixelBytes),
+          rows_(new (std::nothrow) uint8_t[(static_cast<size_t>(ringRows) + 2) * rowBytes_ +
+                                           static_cast<size_t>(width) * kPixelBytes]),
+          sums_(new (std::nothrow) Sum[(static_cast<size_t>(columns) + 1) * kLanes]()) {
+        if (rows_) std::memset(Zero(), 0, rowBytes_);
+    }
 
-    void Add(const WindowSums& other) {
-        for (int c = 0; c < kChannelsOfColour; ++c) colour[c] += other.colour[c];
-        weight += other.weight;
-    }
-    void Subtract(const WindowSums& other) {
-        for (int c = 0; c < kChannelsOfColour; ++c) colour[c] -= other.colour[c];
-        weight -= other.weight;
-    }
-    // Adds (sign 1) or removes (sign -1) one pixel.
-    template <int Bytes>
-    void Take(const uint8_t* pixel, int sign) {
-        const int w = sign * (Bytes == 4 ? pixel[kAlpha] : kOpaqueWeight);
-        for (int c = 0; c < kChannelsOfColour; ++c) colour[c] += pixel[c] * w;
-        weight += w;
-    }
+    bool Ready() const { return rows_ && sums_; }
+    uint8_t* Row(int frameRow) { return rows_.get() + static_cast<size_t>(frameRow % ringRows_) * rowBytes_; }
+    const uint8_t* Zero() const { return rows_.get() + static_cast<size_t>(ringRows_) * rowBytes_; }
+    uint8_t* Zero() { return rows_.get() + static_cast<size_t>(ringRows_) * rowBytes_; }
+    uint8_t* Staging() { return Zero() + rowBytes_; }
+    Sum* Sums() { return sums_.get() + kLanes; }
+
+private:
+    int ringRows_;
+    size_t rowBytes_;
+    std::unique_ptr<uint8_t[]> rows_;
+    std::unique_ptr<Sum[]> sums_;
 };
 
-template <int Bytes, class Sum>
-void WritePixel(uint8_t* out, const WindowSums<Sum>& sums, Sum area, BoxAlpha alpha) {
-    for (int c = 0; c < kChannelsOfColour; ++c)
-        out[c] = sums.weight == 0 ? 0 : static_cast<uint8_t>(sums.colour[c] / sums.weight);
-    if constexpr (Bytes == 4) {
-        const int mean = static_cast<int>(sums.weight / area);
-        if (alpha == BoxAlpha::kMean)
-            out[kAlpha] = static_cast<uint8_t>(mean);
-        else
-            out[kAlpha] = static_cast<uint8_t>(mean < kRampStart ? 0 : 2 * mean - 256);
-    }
+void NarrowToColour(const uint8_t* pixels, int count, uint8_t* out) {
+    for (int x = 0; x < count; ++x) std::memcpy(out + x * kColourBytes, pixels + x * kPixelBytes, kColourBytes);
 }
 
-// Per frame column, the sums over the n frame rows of the current output row's windows; they
-// move down one row at a time, and a window moves along them, so every pixel costs a few
-// additions whatever n is.
-template <int Bytes, class Sum>
-void Blur(const DibImage& frame, int n, DibImage& out, int width, int height, BoxAlpha alpha,
-          ImageProgress* progress) {
+// The column sums follow the window down one frame row at a time; each output row is then
+// one pass along them, so a pixel costs the same whatever n is.
+template <class Sum, class Update, class Write>
+bool Run(const BoxFrame& frame, int n, DibImage& out, int width, int height, BoxAlpha alpha, ImageProgress* progress,
+         Update update, Write write) {
     const int columns = width + n - 1;
-    std::vector<WindowSums<Sum>> columnSums(static_cast<size_t>(columns));
-    for (int row = 0; row < n; ++row) {
-        const uint8_t* pixel = RowFromTop(frame, row);
-        for (int c = 0; c < columns; ++c, pixel += Bytes) columnSums[c].template Take<Bytes>(pixel, 1);
+    Workspace<Sum> work(std::min(n + 1, height + n - 1), columns, width);
+    if (!work.Ready()) return false;
+    Sum* sums = work.Sums();
+    for (int y = 0; y < n; ++y) {
+        frame.BuildRow(y, columns, work.Row(y));
+        update(sums, work.Row(y), work.Zero(), columns);
     }
-    const Sum area = Sum{n} * n;
+    const bool narrow = ImageBitCount(out) != kPixelBytes * 8;
     for (int y = 0; y < height; ++y) {
-        WindowSums<Sum> window;
-        for (int c = 0; c < n; ++c) window.Add(columnSums[c]);
         uint8_t* target = RowFromTop(out, y);
-        WritePixel<Bytes, Sum>(target, window, area, alpha);
-        for (int x = 1; x < width; ++x) {
-            window.Subtract(columnSums[x - 1]);
-            window.Add(columnSums[x - 1 + n]);
-            WritePixel<Bytes, Sum>(target + x * Bytes, window, area, alpha);
-        }
+        write(sums, n, width, alpha, narrow ? work.Staging() : target);
+        if (narrow) NarrowToColour(work.Staging(), width, target);
         if (y + 1 < height) {
-            const uint8_t* leaving = RowFromTop(frame, y);
-            const uint8_t* entering = RowFromTop(frame, y + n);
-            for (int c = 0; c < columns; ++c, leaving += Bytes, entering += Bytes) {
-                columnSums[c].template Take<Bytes>(leaving, -1);
-                columnSums[c].template Take<Bytes>(entering, 1);
-            }
+            uint8_t* entering = work.Row(y + n);
+            frame.BuildRow(y + n, columns, entering);
+            update(sums, entering, work.Row(y), columns);
         }
         ReportRowDone(progress, y, height);
     }
-}
-
-template <int Bytes>
-void BlurWithSums(const DibImage& frame, int n, DibImage& out, int width, int height, BoxAlpha alpha,
-                  ImageProgress* progress) {
-    if (n <= kMaxNarrowSide)
-        Blur<Bytes, int32_t>(frame, n, out, width, height, alpha, progress);
-    else
-        Blur<Bytes, int64_t>(frame, n, out, width, height, alpha, progress);
+    return true;
 }
 
 }  // namespace
 
 int BoxSide(int size) { return std::max(size, kMinSide); }
 
-bool FrameCovers(const DibImage& frame, int n, int width, int height) {
-    return frame.m_pBits && int64_t{ImageWidth(frame)} >= int64_t{width} + n - 1 &&
-           int64_t{ImageHeight(frame)} >= int64_t{height} + n - 1;
-}
-
-void BoxBlur(const DibImage& frame, int n, DibImage& out, int width, int height, BoxAlpha alpha,
+bool BoxBlur(const BoxFrame& frame, int n, DibImage& out, int width, int height, BoxAlpha alpha,
              ImageProgress* progress) {
-    if (width <= 0 || height <= 0) return;
-    if (ImageBitCount(frame) == 32)
-        BlurWithSums<4>(frame, n, out, width, height, alpha, progress);
-    else
-        BlurWithSums<3>(frame, n, out, width, height, alpha, progress);
+    if (width <= 0 || height <= 0) return true;
+    if (n > kMaxNarrowSide)
+        return Run<int64_t>(frame, n, out, width, height, alpha, progress, box_rows::UpdateColumnsScalar<int64_t>,
+                            box_rows::WriteRowScalar<int64_t>);
+    const BoxRowKernels& kernels = PickBoxRowKernels();
+    return Run<int32_t>(frame, n, out, width, height, alpha, progress, kernels.updateColumns, kernels.writeRow);
 }
 
 }  // namespace rastrelle

@@ -3,8 +3,7 @@
 #include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "pcl/box_blur_members.h"
-#include "pcl/image_view.h"
-#include "pcl/white_frame.h"
+#include "pcl/box_frame.h"
 
 using namespace rastrelle;
 
@@ -30,14 +29,9 @@ bool HoldsPixels(const DibImage& image, int width, int height) {
 bool rastrelle::FramedBoxBlur(DibImage& image, int size, unsigned int copyEdge, ImageProgress* progress) {
     const int n = BoxSide(size);
     const BoxMargins margins = MarginsOf(n);
-    DibImage frame;
-    if (!frame.CopyFrom(image)) return false;
-    ExpandImageFrame(frame, copyEdge, margins.before, margins.before, margins.after, margins.after);
-    const int width = ImageWidth(image);
-    const int height = ImageHeight(image);
-    if (!FrameCovers(frame, n, width, height)) return false;
-    BoxBlur(frame, n, image, width, height, BoxAlpha::kMean, progress);
-    return true;
+    BoxFrame frame;
+    if (!BoxFrame::Expanded(image, copyEdge, margins.before, margins.after, frame)) return false;
+    return BoxBlur(frame, n, image, ImageWidth(image), ImageHeight(image), BoxAlpha::kMean, progress);
 }
 
 bool rastrelle::WhiteFramedBoxBlur(DibImage& dst, const DibImage& src, int size, BoxAlpha alpha) {
@@ -46,11 +40,10 @@ bool rastrelle::WhiteFramedBoxBlur(DibImage& dst, const DibImage& src, int size,
     const BoxMargins margins = MarginsOf(n);
     const int width = ImageWidth(src);
     const int height = ImageHeight(src);
-    DibImage frame;
-    if (!FrameInWhite(src, margins.before, margins.before, margins.after, margins.after, frame)) return false;
+    BoxFrame frame;
+    if (!BoxFrame::InWhite(src, margins.before, margins.before, margins.after, margins.after, frame)) return false;
     if (!dst.Create(width, height, kBoxBitCount) || !HoldsPixels(dst, width, height)) return false;
-    BoxBlur(frame, n, dst, width, height, alpha, nullptr);
-    return true;
+    return BoxBlur(frame, n, dst, width, height, alpha, nullptr);
 }
 
 void ImgBlur_Box(FCObjImage& image, int size, unsigned int copyEdge, ImageProgress* progress) {

@@ -5,7 +5,7 @@
 #include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "pcl/box_blur_members.h"
-#include "pcl/white_frame.h"
+#include "pcl/box_frame.h"
 
 #include <climits>
 #include <cstdint>
@@ -28,8 +28,8 @@ bool MarginsFit(int64_t before, int64_t after, Margins& out) {
     return true;
 }
 
-bool FrameBy(const DibImage& image, const Margins& m, DibImage& frame) {
-    return FrameInWhite(image, m.before, m.before, m.after, m.after, frame);
+bool FrameBy(const DibImage& image, const Margins& m, BoxFrame& frame) {
+    return BoxFrame::InWhite(image, m.before, m.before, m.after, m.after, frame);
 }
 
 }  // namespace
@@ -48,12 +48,13 @@ bool rastrelle::BlurShadow(DibImage& image, int size) {
         !DibGeometryFits(static_cast<int>(width), static_cast<int>(height), kShadowBitCount))
         return false;
 
+    // The blur writes every pixel of the small frame, so only its size is taken.
+    BoxFrame large, smallSize;
+    if (!FrameBy(image, wide, large) || !FrameBy(image, narrow, smallSize)) return false;
     DibImage small;
-    {
-        DibImage large;
-        if (!FrameBy(image, wide, large) || !FrameBy(image, narrow, small)) return false;
-        BoxBlur(large, n, small, ImageWidth(small), ImageHeight(small), BoxAlpha::kMean, nullptr);
-    }
+    if (!small.Create(smallSize.Width(), smallSize.Height(), kShadowBitCount) || !small.m_pBits ||
+        !BoxBlur(large, n, small, smallSize.Width(), smallSize.Height(), BoxAlpha::kMean, nullptr))
+        return false;
     if (!image.Create(static_cast<int>(width), static_cast<int>(height), kShadowBitCount)) return false;
     DIImageResize(&image, &small, INTERP_BILINEAR);
     return true;

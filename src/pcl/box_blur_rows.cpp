@@ -1,0 +1,19 @@
+// The scalar form of the box blur's row steps, and the pick among the forms.
+#include "pcl/box_blur_rows.h"
+
+#include "core/cpu_level.h"
+#include "pcl/box_blur_scalar.h"
+
+namespace rastrelle {
+
+namespace box_rows {
+
+const BoxRowKernels kScalar{UpdateColumnsScalar<int32_t>, WriteRowScalar<int32_t>};
+
+}  // namespace box_rows
+
+const BoxRowKernels& PickBoxRowKernels() {
+    return *PickForm(LevelForms<const BoxRowKernels*>{&box_rows::kScalar, &box_rows::kSse2, &box_rows::kAvx2});
+}
+
+}  // namespace rastrelle
