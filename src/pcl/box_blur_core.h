@@ -5,6 +5,9 @@
 #include <rastrelle/dib_image.h>
 #include <rastrelle/pcl_image.h>
 
+#include <cstdint>
+#include <functional>
+
 namespace rastrelle {
 
 class BoxFrame;
@@ -27,5 +30,13 @@ int BoxSide(int size);
 // after each row of height. False, with nothing written, when the working rows cannot be had.
 bool BoxBlur(const BoxFrame& frame, int n, DibImage& out, int width, int height, BoxAlpha alpha,
              ImageProgress* progress);
+
+// Receives output row y of BoxWeightMeans: width bytes, valid during the call.
+using WeightRow = std::function<void(int y, const uint8_t* means)>;
+
+// The weights alone: what BoxBlur would write as the alpha (kMean) of width x height pixels,
+// handed over row by row from the top instead of written. False, with nothing handed over,
+// when the working rows cannot be had.
+bool BoxWeightMeans(const BoxFrame& frame, int n, int width, int height, const WeightRow& row);
 
 }  // namespace rastrelle

@@ -9,11 +9,16 @@ namespace rastrelle {
 namespace box_rows {
 
 const BoxRowKernels kScalar{UpdateColumnsScalar<int32_t>, WriteRowScalar<int32_t>};
+const BoxWeightKernels kWeightsScalar{UpdateWeightsScalar<int32_t>, WriteMeansScalar<int32_t>};
 
 }  // namespace box_rows
 
 const BoxRowKernels& PickBoxRowKernels() {
     return *PickForm(LevelForms<const BoxRowKernels*>{&box_rows::kScalar, &box_rows::kSse2, &box_rows::kAvx2});
+}
+
+const BoxWeightKernels& PickBoxWeightKernels() {
+    return *PickForm(LevelForms<const BoxWeightKernels*>{&box_rows::kWeightsScalar, &box_rows::kWeightsSse2});
 }
 
 }  // namespace rastrelle

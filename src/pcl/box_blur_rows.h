@@ -18,14 +18,24 @@ struct BoxRowKernels {
     void (*writeRow)(const int32_t* sums, int n, int width, BoxAlpha alpha, uint8_t* out);
 };
 
+// The same steps for the weights alone, one sum per column.
+struct BoxWeightKernels {
+    void (*updateWeights)(int32_t* sums, const uint8_t* enter, const uint8_t* leave, int count);
+    // Each pixel's window weight divided by n * n.
+    void (*writeMeans)(const int32_t* sums, int n, int width, uint8_t* out);
+};
+
 // The forms for the level in force.
 const BoxRowKernels& PickBoxRowKernels();
+const BoxWeightKernels& PickBoxWeightKernels();
 
 namespace box_rows {
 
 extern const BoxRowKernels kScalar;
 extern const BoxRowKernels kSse2;
 extern const BoxRowKernels kAvx2;
+extern const BoxWeightKernels kWeightsScalar;
+extern const BoxWeightKernels kWeightsSse2;
 
 }  // namespace box_rows
 

@@ -48,3 +48,25 @@ void WriteRowScalar(const Sum* sums, int n, int width, BoxAlpha alpha, uint8_t* 
 }
 
 }  // namespace rastrelle::box_rows
+
+namespace rastrelle::box_rows {
+
+// The weights alone: one sum per column.
+template <class Sum>
+void UpdateWeightsScalar(Sum* sums, const uint8_t* enter, const uint8_t* leave, int count) {
+    for (int c = 0; c < count; ++c) sums[c] += Sum{enter[c * kPixelBytes + kAlphaByte]} - leave[c * kPixelBytes + kAlphaByte];
+}
+
+// Each pixel's weight sum over its window divided by n * n; sums[-1] is the zero column.
+template <class Sum>
+void WriteMeansScalar(const Sum* sums, int n, int width, uint8_t* out) {
+    Sum window = 0;
+    for (int c = 0; c < n - 1; ++c) window += sums[c];
+    const Sum area = Sum{n} * n;
+    for (int x = 0; x < width; ++x) {
+        window += sums[x + n - 1] - sums[x - 1];
+        out[x] = static_cast<uint8_t>(window / area);
+    }
+}
+
+}  // namespace rastrelle::box_rows

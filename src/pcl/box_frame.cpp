@@ -29,20 +29,18 @@ bool Enlarged(int size, int before, int after, int& out) {
     return true;
 }
 
-// The source index of each of `to` samples in a nearest stretch of `from` samples, as the
-// bitmap kernels step it: the last sample always shows the source's last one.
-std::vector<int> StretchIndices(int from, int to) {
-    std::vector<int> indices(static_cast<size_t>(to), from - 1);
-    const resample::AxisMap axis = resample::MakeAxis(0, from, to);
-    for (int i = 0; i + 1 < to; ++i) indices[i] = axis.At(i).first;
-    return indices;
-}
-
 void FillPixels(uint32_t pixel, int count, uint8_t* out) {
     for (int i = 0; i < count; ++i) std::memcpy(out + ptrdiff_t{i} * kPixelBytes, &pixel, kPixelBytes);
 }
 
 }  // namespace
+
+std::vector<int> NearestIndices(int from, int to) {
+    std::vector<int> indices(static_cast<size_t>(to), from - 1);
+    const resample::AxisMap axis = resample::MakeAxis(0, from, to);
+    for (int i = 0; i + 1 < to; ++i) indices[i] = axis.At(i).first;
+    return indices;
+}
 
 bool BoxFrame::Expanded(const DibImage& picture, unsigned int copyEdge, int before, int after, BoxFrame& frame) {
     const int bitCount = ImageBitCount(picture);
@@ -60,8 +58,8 @@ bool BoxFrame::Expanded(const DibImage& picture, unsigned int copyEdge, int befo
     frame.fill_ = bitCount == kColourBitCount ? kUnweightedZero : kZeroPixel;
     // A picture without pixels has no stretch, and no blur reads its frame.
     if (copyEdge && ImageWidth(picture) > 0 && ImageHeight(picture) > 0) {
-        frame.columns_ = StretchIndices(ImageWidth(picture), width);
-        frame.rows_ = StretchIndices(ImageHeight(picture), height);  // the kernels count rows from the top
+        frame.columns_ = NearestIndices(ImageWidth(picture), width);
+        frame.rows_ = NearestIndices(ImageHeight(picture), height);  // the kernels count rows from the top
     }
     return true;
 }

@@ -10,6 +10,10 @@
 
 namespace rastrelle {
 
+// The source index of each of `to` samples in a nearest stretch of `from` samples (both at least
+// 1), as the bitmap kernels step it along either axis: the last sample shows the source's last.
+std::vector<int> NearestIndices(int from, int to);
+
 class BoxFrame {
 public:
     // The frame FCObjImage::ExpandFrame(copyEdge, before, before, after, after) makes of a 24-

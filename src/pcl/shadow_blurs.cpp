@@ -36,7 +36,7 @@ bool FrameBy(const DibImage& image, const Margins& m, BoxFrame& frame) {
 
 // The image's alpha is blurred with side n from a frame with wide transparent margins into a
 // smaller one, which is then scaled to the shadow's size.
-bool rastrelle::BlurShadow(DibImage& image, int size) {
+bool rastrelle::MakeShadowFrames(const DibImage& image, int size, ShadowFrames& out) {
     const int n = BoxSide(size);
     Margins wide, narrow;
     if (!MarginsFit(int64_t{n} + 1, int64_t{n} + 8, wide) ||
@@ -44,18 +44,28 @@ bool rastrelle::BlurShadow(DibImage& image, int size) {
         return false;
     const int64_t width = int64_t{ImageWidth(image)} + n / 2;
     const int64_t height = int64_t{ImageHeight(image)} + n / 2;
+    BoxFrame smallSize;
     if (width > INT_MAX || height > INT_MAX ||
-        !DibGeometryFits(static_cast<int>(width), static_cast<int>(height), kShadowBitCount))
+        !DibGeometryFits(static_cast<int>(width), static_cast<int>(height), kShadowBitCount) ||
+        !FrameBy(image, wide, out.large) || !FrameBy(image, narrow, smallSize))
         return false;
+    out.n = n;
+    out.smallWidth = smallSize.Width();
+    out.smallHeight = smallSize.Height();
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    return true;
+}
 
+bool rastrelle::BlurShadow(DibImage& image, int size) {
+    ShadowFrames frames;
+    if (!MakeShadowFrames(image, size, frames)) return false;
     // The blur writes every pixel of the small frame, so only its size is taken.
-    BoxFrame large, smallSize;
-    if (!FrameBy(image, wide, large) || !FrameBy(image, narrow, smallSize)) return false;
     DibImage small;
-    if (!small.Create(smallSize.Width(), smallSize.Height(), kShadowBitCount) || !small.m_pBits ||
-        !BoxBlur(large, n, small, smallSize.Width(), smallSize.Height(), BoxAlpha::kMean, nullptr))
+    if (!small.Create(frames.smallWidth, frames.smallHeight, kShadowBitCount) || !small.m_pBits ||
+        !BoxBlur(frames.large, frames.n, small, frames.smallWidth, frames.smallHeight, BoxAlpha::kMean, nullptr))
         return false;
-    if (!image.Create(static_cast<int>(width), static_cast<int>(height), kShadowBitCount)) return false;
+    if (!image.Create(frames.width, frames.height, kShadowBitCount)) return false;
     DIImageResize(&image, &small, INTERP_BILINEAR);
     return true;
 }

@@ -228,6 +228,55 @@ TEST(BoxRowKernels, DivisionTruncatesForEveryNumerator) {
     });
 }
 
+const rastrelle::BoxWeightKernels* WeightFormOf(CpuLevel level) {
+    return level == CpuLevel::kScalar ? &rastrelle::box_rows::kWeightsScalar : &rastrelle::box_rows::kWeightsSse2;
+}
+
+// The weights alone, from random rows and from windows holding every weight up to 255 * n * n
+// for small n and the weights at and beside every multiple of n * n for large n.
+TEST(BoxWeightKernels, EveryFormGivesTheScalarFormsSumsAndMeans) {
+    std::mt19937 random(77);
+    ForEachCpuLevel([&](CpuLevel level) {
+        SCOPED_TRACE(LevelName(level));
+        const auto& scalar = rastrelle::box_rows::kWeightsScalar;
+        const auto& form = *WeightFormOf(level);
+        for (int n : {2, 3, 9, 33, 181})
+            for (int width : {1, 3, 4, 7, 21}) {
+                SCOPED_TRACE(testing::Message() << "n " << n << " width " << width);
+                const int columns = width + n - 1;
+                std::vector<int32_t> sums(size_t(columns + 1), 0), expected = sums;
+                std::vector<uint8_t> row(size_t(columns) * 4), zero(row.size(), 0);
+                for (int r = 0; r < n; ++r) {
+                    for (auto& b : row) b = uint8_t(random());
+                    scalar.updateWeights(expected.data() + 1, row.data(), zero.data(), columns);
+                    form.updateWeights(sums.data() + 1, row.data(), zero.data(), columns);
+                }
+                ASSERT_EQ(sums, expected);
+                std::vector<uint8_t> got(size_t(width), 1), want(got.size(), 2);
+                scalar.writeMeans(sums.data() + 1, n, width, want.data());
+                form.writeMeans(sums.data() + 1, n, width, got.data());
+                ASSERT_EQ(got, want);
+            }
+        for (int n : {2, 5, 16, 100, 181}) {
+            const int32_t area = n * n;
+            std::vector<int32_t> windows;
+            for (int32_t k = 0; k <= 255; ++k)
+                for (int32_t w = std::max(k * area - 1, 0); w <= std::min(k * area + 1, 255 * area); ++w)
+                    windows.push_back(w);
+            if (n <= 16)
+                for (int32_t w = 0; w <= 255 * area; ++w) windows.push_back(w);
+            // Column x + n - 1 adds what window x gains over window x - 1.
+            const int width = int(windows.size());
+            std::vector<int32_t> sums(size_t(width + n), 0);
+            for (int x = 0; x < width; ++x)
+                sums[size_t(x + n)] = windows[x] - (x ? windows[x - 1] : 0) + (x ? sums[size_t(x)] : 0);
+            std::vector<uint8_t> out(windows.size());
+            form.writeMeans(sums.data() + 1, n, width, out.data());
+            for (int x = 0; x < width; ++x) ASSERT_EQ(out[x], windows[x] / area) << windows[x] << " / " << area;
+        }
+    });
+}
+
 struct BlurCase {
     int width, height, size;
 };
