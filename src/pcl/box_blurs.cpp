@@ -30,7 +30,8 @@ bool rastrelle::FramedBoxBlur(DibImage& image, int size, unsigned int copyEdge, 
     const int n = BoxSide(size);
     const BoxMargins margins = MarginsOf(n);
     BoxFrame frame;
-    if (!BoxFrame::Expanded(image, copyEdge, margins.before, margins.after, frame)) return false;
+    if (!BoxFrame::Expanded(image, copyEdge, margins.before, margins.before, margins.after, margins.after, frame))
+        return false;
     return BoxBlur(frame, n, image, ImageWidth(image), ImageHeight(image), BoxAlpha::kMean, progress);
 }
 

@@ -29,10 +29,6 @@ bool Enlarged(int size, int before, int after, int& out) {
     return true;
 }
 
-void FillPixels(uint32_t pixel, int count, uint8_t* out) {
-    for (int i = 0; i < count; ++i) std::memcpy(out + ptrdiff_t{i} * kPixelBytes, &pixel, kPixelBytes);
-}
-
 }  // namespace
 
 std::vector<int> NearestIndices(int from, int to) {
@@ -42,16 +38,18 @@ std::vector<int> NearestIndices(int from, int to) {
     return indices;
 }
 
-bool BoxFrame::Expanded(const DibImage& picture, unsigned int copyEdge, int before, int after, BoxFrame& frame) {
+bool BoxFrame::Expanded(const DibImage& picture, unsigned int copyEdge, int left, int top, int right, int bottom,
+                        BoxFrame& frame) {
     const int bitCount = ImageBitCount(picture);
     int width, height;
-    if (!picture.m_pBits || (bitCount != kColourBitCount && bitCount != kFrameBitCount) ||
-        !Enlarged(ImageWidth(picture), before, after, width) || !Enlarged(ImageHeight(picture), before, after, height) ||
-        !DibGeometryFits(width, height, bitCount))
+    if (!picture.m_pBits || (bitCount != kColourBitCount && bitCount != kFrameBitCount) || left < 0 || top < 0 ||
+        right < 0 || bottom < 0 || !Enlarged(ImageWidth(picture), left, right, width) ||
+        !Enlarged(ImageHeight(picture), top, bottom, height) || !DibGeometryFits(width, height, bitCount))
         return false;
     frame = BoxFrame{};
     frame.picture_ = &picture;
-    frame.left_ = frame.top_ = before;
+    frame.left_ = left;
+    frame.top_ = top;
     frame.width_ = width;
     frame.height_ = height;
     frame.pictureBytes_ = bitCount / 8;
@@ -80,51 +78,56 @@ bool BoxFrame::InWhite(const DibImage& picture, int left, int top, int right, in
     return true;
 }
 
-void BoxFrame::BuildRow(int y, int columns, uint8_t* out) const {
+void BoxFrame::Build(int y, int columns, int outBytes, uint8_t* out) const {
     const int row = y - top_;
-    if (row >= 0 && row < ImageHeight(*picture_)) return PutPictureRow(y, columns, out);
-    if (rows_.empty()) return FillPixels(fill_, columns, out);
-    PutStretchedPixels(RowFromTop(*picture_, rows_[y]), 0, columns, out);
+    if (row >= 0 && row < ImageHeight(*picture_)) return PutPictureRow(y, columns, outBytes, out);
+    if (rows_.empty()) return Fill(columns, outBytes, out);
+    PutStretchedPixels(RowFromTop(*picture_, rows_[y]), 0, columns, outBytes, out);
 }
 
 // Stretched margins beside the picture show the stretch, whose row need not be the picture's.
-void BoxFrame::PutPictureRow(int y, int columns, uint8_t* out) const {
+void BoxFrame::PutPictureRow(int y, int columns, int outBytes, uint8_t* out) const {
     const uint8_t* source = RowFromTop(*picture_, y - top_);
     const int before = std::min(left_, columns);
     if (raw_) {
-        FillPixels(fill_, columns, out);
-        const int64_t room = (int64_t{columns} - before) * kPixelBytes;
-        std::memcpy(out + ptrdiff_t{before} * kPixelBytes, source,
+        Fill(columns, outBytes, out);
+        const int64_t room = (int64_t{columns} - before) * outBytes;
+        std::memcpy(out + ptrdiff_t{before} * outBytes, source,
                     static_cast<size_t>(std::min<int64_t>(picture_->GetPitch(), room)));
         return;
     }
     const int inside = std::clamp(columns - before, 0, ImageWidth(*picture_));
     const int after = before + inside;
     if (columns_.empty()) {
-        FillPixels(fill_, before, out);
-        FillPixels(fill_, columns - after, out + ptrdiff_t{after} * kPixelBytes);
+        Fill(before, outBytes, out);
+        Fill(columns - after, outBytes, out + ptrdiff_t{after} * outBytes);
     } else {
         const uint8_t* stretched = RowFromTop(*picture_, rows_[y]);
-        PutStretchedPixels(stretched, 0, before, out);
-        PutStretchedPixels(stretched, after, columns, out);
+        PutStretchedPixels(stretched, 0, before, outBytes, out);
+        PutStretchedPixels(stretched, after, columns, outBytes, out);
     }
-    PutPixels(source, inside, out + ptrdiff_t{before} * kPixelBytes);
+    PutPixels(source, inside, outBytes, out + ptrdiff_t{before} * outBytes);
 }
 
-void BoxFrame::PutStretchedPixels(const uint8_t* source, int from, int to, uint8_t* out) const {
+void BoxFrame::PutStretchedPixels(const uint8_t* source, int from, int to, int outBytes, uint8_t* out) const {
     for (int x = from; x < to; ++x)
-        PutPixels(source + ptrdiff_t{columns_[x]} * pictureBytes_, 1, out + ptrdiff_t{x} * kPixelBytes);
+        PutPixels(source + ptrdiff_t{columns_[x]} * pictureBytes_, 1, outBytes, out + ptrdiff_t{x} * outBytes);
 }
 
-void BoxFrame::PutPixels(const uint8_t* source, int count, uint8_t* out) const {
-    if (pictureBytes_ == kPixelBytes) {
-        std::memcpy(out, source, static_cast<size_t>(count) * kPixelBytes);
+// Pixels as they are, or 24-bit ones widened with the weight 255.
+void BoxFrame::PutPixels(const uint8_t* source, int count, int outBytes, uint8_t* out) const {
+    if (pictureBytes_ == outBytes) {
+        std::memcpy(out, source, static_cast<size_t>(count) * outBytes);
         return;
     }
     for (int i = 0; i < count; ++i, source += kColourBytes, out += kPixelBytes) {
         std::memcpy(out, source, kColourBytes);
         out[kAlphaByte] = kOpaque;
     }
+}
+
+void BoxFrame::Fill(int count, int outBytes, uint8_t* out) const {
+    for (int i = 0; i < count; ++i) std::memcpy(out + ptrdiff_t{i} * outBytes, &fill_, static_cast<size_t>(outBytes));
 }
 
 }  // namespace rastrelle

@@ -16,10 +16,11 @@ std::vector<int> NearestIndices(int from, int to);
 
 class BoxFrame {
 public:
-    // The frame FCObjImage::ExpandFrame(copyEdge, before, before, after, after) makes of a 24-
-    // or 32-bit picture: zero margins, or with copyEdge the margins of a nearest stretch of the
-    // picture. False when such a frame could not be made.
-    static bool Expanded(const DibImage& picture, unsigned int copyEdge, int before, int after, BoxFrame& frame);
+    // The frame FCObjImage::ExpandFrame(copyEdge, left, top, right, bottom) makes of a 24- or
+    // 32-bit picture: zero margins, or with copyEdge the margins of a nearest stretch of the
+    // picture. False for a negative margin or a frame that could not be made.
+    static bool Expanded(const DibImage& picture, unsigned int copyEdge, int left, int top, int right, int bottom,
+                         BoxFrame& frame);
 
     // The frame of FrameInWhite: transparent white margins, the picture's stored rows copied
     // byte for byte to (left, top). False where FrameInWhite refuses.
@@ -29,12 +30,19 @@ public:
     int Height() const { return height_; }
     // The first `columns` pixels of frame row y (from the top) as 4-byte pixels: blue, green,
     // red and a weight, which is the alpha of a 32-bit frame and 255 for a 24-bit one.
-    void BuildRow(int y, int columns, uint8_t* out) const;
+    void BuildRow(int y, int columns, uint8_t* out) const { Build(y, columns, kWeighted, out); }
+
+    // Frame row y whole, in the picture's own pixels: the row ExpandFrame leaves there.
+    void BuildPictureRow(int y, uint8_t* out) const { Build(y, width_, pictureBytes_, out); }
 
 private:
-    void PutPictureRow(int y, int columns, uint8_t* out) const;
-    void PutStretchedPixels(const uint8_t* source, int from, int to, uint8_t* out) const;
-    void PutPixels(const uint8_t* source, int count, uint8_t* out) const;
+    static constexpr int kWeighted = 4;
+
+    void Build(int y, int columns, int outBytes, uint8_t* out) const;
+    void PutPictureRow(int y, int columns, int outBytes, uint8_t* out) const;
+    void PutStretchedPixels(const uint8_t* source, int from, int to, int outBytes, uint8_t* out) const;
+    void PutPixels(const uint8_t* source, int count, int outBytes, uint8_t* out) const;
+    void Fill(int count, int outBytes, uint8_t* out) const;
 
     const DibImage* picture_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -2,7 +2,9 @@
 #include <rastrelle/pcl_image.h>
 #include <rastrelle/resize_wrappers.h>
 
+#include "core/pixel_access.h"
 #include "core/resize_through_32.h"
+#include "pcl/box_frame.h"
 #include "pcl/image_view.h"
 #include "pcl/take_blocks_back.h"
 
@@ -47,6 +49,14 @@ void rastrelle::ExpandImageFrame(DibImage& image, unsigned int copyEdge, int lef
         return;
     if (!image.Create(width, height, ImageBitCount(picture))) {
         TakeBlocksBack(image, picture);
+        return;
+    }
+    // Colour images with margins are written row by row from the picture; other depths and
+    // negative margins go through the stretch and the blit.
+    BoxFrame frame;
+    if (BoxFrame::Expanded(picture, copyEdge, left, top, right, bottom, frame) && ImageWidth(image) == width &&
+        ImageHeight(image) == height && image.m_pBits) {
+        for (int y = 0; y < height; ++y) frame.BuildPictureRow(y, RowFromTop(image, y));
         return;
     }
     if (copyEdge) StretchOver(image, picture);

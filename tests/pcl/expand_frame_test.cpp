@@ -1,6 +1,8 @@
 #include <rastrelle/dib_image.h>
 #include <rastrelle/pcl_image.h>
 
+#include "pcl/framed_backup.h"
+#include "pcl/image_view.h"
 #include "test_images.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +145,57 @@ TEST(ExpandFrameRefusedImage, ImageOverHostPixelsIsNotShifted) {
     image.ExpandFrame(1, 1, 1, 1, 1);
     EXPECT_EQ(image.m_pInfo->biWidth, 2);
     EXPECT_EQ(PixelBytes(image), before);
+}
+
+// A processor that only holds a backup.
+struct BackupHolder : FCSinglePixelProcessBase {
+    void ProcessPixel(FCObjImage*, int, int, unsigned char*) override {}
+};
+
+std::unique_ptr<FCObjImage> Numbered(int width, int height, int bitCount, int seed) {
+    auto image = MakeImage(width, height, bitCount);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            SetPixel(*image, x, y, {uint8_t(x + seed), uint8_t(y * 3), uint8_t(x * y + seed), uint8_t(200 - x)});
+    return image;
+}
+
+// ExpandFrame and the framed backup, built row by row, are the frame of the stretch and the
+// blit, also when a processor's earlier backup of that geometry is reused or the margins exceed the
+// picture.
+TEST(TakeFramedBackup, IsTheExpandedFrameOfTheImage) {
+    struct Case {
+        int width, height, left, top, right, bottom;
+    };
+    for (int bits : {24, 32})
+        for (const Case& c : {Case{1, 1, 1, 1, 1, 1}, Case{2, 2, 2, 2, 2, 2}, Case{5, 3, 2, 1, 0, 3},
+                              Case{7, 4, 9, 9, 9, 9}, Case{1, 6, 3, 0, 2, 4}}) {
+            SCOPED_TRACE(testing::Message() << bits << " bits " << c.width << "x" << c.height);
+            BackupHolder holder;
+            for (int seed : {0, 40}) {
+                const auto image = Numbered(c.width, c.height, bits, seed);
+                const auto expected = StretchAndBlitFrame(*image, 1, c.left, c.top, c.right, c.bottom);
+                const DibImage* backup = rastrelle::TakeFramedBackup(holder, image.get(), c.left, c.top, c.right, c.bottom);
+                ASSERT_NE(backup, nullptr);
+                EXPECT_EQ(backup, holder.m_pBackupImage);
+                FCObjImage expanded(*image);
+                expanded.ExpandFrame(1, c.left, c.top, c.right, c.bottom);
+                EXPECT_EQ(PixelBytes(expanded), PixelBytes(*expected));
+                EXPECT_EQ(rastrelle::ImageWidth(*backup), rastrelle::ImageWidth(*expected));
+                EXPECT_EQ(rastrelle::ImageHeight(*backup), rastrelle::ImageHeight(*expected));
+                EXPECT_EQ(PixelBytes(*backup), PixelBytes(*expected));
+            }
+        }
+}
+
+TEST(TakeFramedBackup, FramesTheProcessorsOwnBackup) {
+    BackupHolder holder;
+    const auto image = Numbered(3, 2, 32, 5);
+    holder.SetBackupImage(image.get());
+    const auto expected = StretchAndBlitFrame(*image, 1, 1, 1, 1, 1);
+    const DibImage* backup = rastrelle::TakeFramedBackup(holder, holder.m_pBackupImage, 1, 1, 1, 1);
+    ASSERT_NE(backup, nullptr);
+    EXPECT_EQ(PixelBytes(*backup), PixelBytes(*expected));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 
 #include <rastrelle/pcl_image.h>
 
+#include <rastrelle/fills_blits.h>
+#include <rastrelle/resize_wrappers.h>
+
 #include "core/pixel_access.h"
+#include "core/resize_through_32.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,20 @@ inline std::unique_ptr<FCObjImage> RowImage(const std::vector<Bgra>& pixels, int
 
 inline std::vector<uint8_t> PixelBytes(const DibImage& image) {
     return std::vector<uint8_t>(image.m_pBits, image.m_pBits + image.m_pInfo->biSizeImage);
+}
+
+// The frame of picture by four margins made the long way: a zeroed image of the frame's size,
+// with copyEdge the nearest stretch of the whole picture over it (through 32 bits for a 24-bit
+// picture), and the picture blitted at (left, top).
+inline std::unique_ptr<FCObjImage> StretchAndBlitFrame(DibImage& picture, unsigned copyEdge, int left, int top,
+                                                       int right, int bottom) {
+    const int bits = rastrelle::ImageBitCount(picture);
+    auto frame = MakeImage(rastrelle::ImageWidth(picture) + left + right,
+                           rastrelle::ImageHeight(picture) + top + bottom, bits);
+    if (copyEdge && bits == 24) rastrelle::ResizeThrough32(frame.get(), &picture, INTERP_NEAREST);
+    if (copyEdge && bits == 32) DIImageResize(frame.get(), &picture, INTERP_NEAREST);
+    DIBltImage(frame.get(), &picture, left, top, -1, -1, 0, 0);
+    return frame;
 }
 
 }  // namespace pcltest

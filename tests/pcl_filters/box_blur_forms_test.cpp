@@ -10,7 +10,6 @@
 #include "filter_images.h"
 #include "pcl/box_blur_rows.h"
 #include "pcl/box_frame.h"
-#include "pcl/image_view.h"
 #include "pcl/white_frame.h"
 
 #include <gtest/gtest.h>
@@ -77,12 +76,10 @@ TEST(BoxFrame, ExpandedRowsAreThoseOfTheExpandedImage) {
                 SCOPED_TRACE(testing::Message() << bits << " bits, edge " << copyEdge << ", " << c.width << "x"
                                                 << c.height << " by " << c.before << "," << c.after);
                 const auto picture = RandomImage(c.width, c.height, bits, unsigned(c.width * 7 + c.before));
-                DibImage real;
-                real.CopyFrom(*picture);
-                rastrelle::ExpandImageFrame(real, copyEdge, c.before, c.before, c.after, c.after);
+                const auto real = pcltest::StretchAndBlitFrame(*picture, copyEdge, c.before, c.before, c.after, c.after);
                 BoxFrame frame;
-                ASSERT_TRUE(BoxFrame::Expanded(*picture, copyEdge, c.before, c.after, frame));
-                ExpectRowsOf(frame, real);
+                ASSERT_TRUE(BoxFrame::Expanded(*picture, copyEdge, c.before, c.before, c.after, c.after, frame));
+                ExpectRowsOf(frame, *real);
             }
 }
 
@@ -102,12 +99,13 @@ TEST(BoxFrame, WhiteRowsAreThoseOfTheWhiteFrameAtEveryDepth) {
 TEST(BoxFrame, RefusesFramesNoImageCanHold) {
     const auto picture = RandomImage(3, 3, 32, 1);
     BoxFrame frame;
-    EXPECT_FALSE(BoxFrame::Expanded(*picture, 0, 0x7FFFFFFF, 1, frame));
-    EXPECT_FALSE(BoxFrame::Expanded(*picture, 1, 30000, 30000, frame));
+    EXPECT_FALSE(BoxFrame::Expanded(*picture, 0, 0x7FFFFFFF, 0, 1, 0, frame));
+    EXPECT_FALSE(BoxFrame::Expanded(*picture, 1, 30000, 30000, 30000, 30000, frame));
+    EXPECT_FALSE(BoxFrame::Expanded(*picture, 1, 1, -1, 1, 1, frame));
     EXPECT_FALSE(BoxFrame::InWhite(*picture, 0, -1, 0, 0, frame));
     EXPECT_FALSE(BoxFrame::InWhite(*picture, 30000, 30000, 30000, 30000, frame));
     const auto grey = RandomImage(3, 3, 8, 1);
-    EXPECT_FALSE(BoxFrame::Expanded(*grey, 0, 1, 1, frame));
+    EXPECT_FALSE(BoxFrame::Expanded(*grey, 0, 1, 1, 1, 1, frame));
 }
 
 const BoxRowKernels* FormOf(CpuLevel level) {
@@ -298,16 +296,15 @@ TEST(BoxBlurs, EveryLevelSumsTheRealFrame) {
             for (int bits : {24, 32})
                 for (unsigned copyEdge : {0u, 1u}) {
                     const auto picture = TestPicture(c.width, c.height, bits, unsigned(c.size), structured);
-                    DibImage frame;
-                    frame.CopyFrom(*picture);
-                    rastrelle::ExpandImageFrame(frame, copyEdge, n / 2, n / 2, n - 1 - n / 2, n - 1 - n / 2);
+                    const auto frame =
+                        pcltest::StretchAndBlitFrame(*picture, copyEdge, n / 2, n / 2, n - 1 - n / 2, n - 1 - n / 2);
                     ForEachCpuLevel([&](CpuLevel level) {
                         SCOPED_TRACE(testing::Message() << LevelName(level) << ", " << bits << " bits, edge "
                                                         << copyEdge << ", " << c.width << "x" << c.height << " size "
                                                         << c.size << (structured ? ", structured" : ""));
                         FCObjImage image(*picture);
                         ImgBlur_Box(image, c.size, copyEdge, nullptr);
-                        ExpectPixels(image, [&](int x, int y) { return FromFrame(frame, n, x, y, bits); });
+                        ExpectPixels(image, [&](int x, int y) { return FromFrame(*frame, n, x, y, bits); });
                     });
                 }
         }
