@@ -29,6 +29,11 @@ bool Enlarged(int size, int before, int after, int& out) {
     return true;
 }
 
+template <int Bytes>
+void FillPixels(uint32_t pixel, int count, uint8_t* out) {
+    for (int i = 0; i < count; ++i) std::memcpy(out + ptrdiff_t{i} * Bytes, &pixel, Bytes);
+}
+
 }  // namespace
 
 std::vector<int> NearestIndices(int from, int to) {
@@ -90,10 +95,14 @@ void BoxFrame::PutPictureRow(int y, int columns, int outBytes, uint8_t* out) con
     const uint8_t* source = RowFromTop(*picture_, y - top_);
     const int before = std::min(left_, columns);
     if (raw_) {
-        Fill(columns, outBytes, out);
+        // Rows and frame pixels are both whole multiples of 4 bytes: the stored row covers whole
+        // frame pixels.
         const int64_t room = (int64_t{columns} - before) * outBytes;
-        std::memcpy(out + ptrdiff_t{before} * outBytes, source,
-                    static_cast<size_t>(std::min<int64_t>(picture_->GetPitch(), room)));
+        const auto bytes = static_cast<size_t>(std::min<int64_t>(picture_->GetPitch(), room));
+        const int end = before + static_cast<int>(bytes / outBytes);
+        Fill(before, outBytes, out);
+        std::memcpy(out + ptrdiff_t{before} * outBytes, source, bytes);
+        Fill(columns - end, outBytes, out + ptrdiff_t{end} * outBytes);
         return;
     }
     const int inside = std::clamp(columns - before, 0, ImageWidth(*picture_));
@@ -127,7 +136,10 @@ void BoxFrame::PutPixels(const uint8_t* source, int count, int outBytes, uint8_t
 }
 
 void BoxFrame::Fill(int count, int outBytes, uint8_t* out) const {
-    for (int i = 0; i < count; ++i) std::memcpy(out + ptrdiff_t{i} * outBytes, &fill_, static_cast<size_t>(outBytes));
+    if (outBytes == kPixelBytes)
+        FillPixels<kPixelBytes>(fill_, count, out);
+    else
+        FillPixels<kColourBytes>(fill_, count, out);
 }
 
 }  // namespace rastrelle
