@@ -11,9 +11,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <string>
 
 #ifdef RASTRELLE_HAVE_OPENCV
 #include <opencv2/core.hpp>
@@ -264,6 +273,111 @@ void OpenCvEmbossFilter2D(benchmark::State& state) {
 BENCHMARK(OpenCvEmbossFilter2D)->Unit(benchmark::kMillisecond);
 #endif
 
+// ---- First calls of a process ------------------------------------------------------------
+//
+// A fresh process per iteration (this program, started again with --first-call=NAME) makes
+// the picture and the destination, then times one call: the first of its process, with the
+// allocator as a host would find it. Only that call's time is counted.
+
+constexpr char kFirstCallFlag[] = "--first-call=";
+
+// The first calls, each preparing its images outside the time and returning the call.
+std::map<std::string, std::function<std::function<void()>()>> FirstCalls() {
+    return {
+        {"ImgBlurBox9",
+         [] {
+             DibImage* work = WorkImage();
+             return std::function<void()>([work] { ImgBlur_Box(AsObj(work), 9, 0, nullptr); });
+         }},
+        {"DispatchBoxBlur9",
+         [] {
+             auto* dst = static_cast<DibImage*>(DICreate());
+             DISetContent(dst, kWidth, kHeight, 32);
+             HandlePicture();
+             return std::function<void()>([dst] {
+                 IMAGE_FILTER_PARAM param{};
+                 param.nFilterID = 3;
+                 param.nValue = 9;
+                 ImageFitler(dst, HandlePicture(), &param, nullptr);
+             });
+         }},
+#ifdef RASTRELLE_HAVE_OPENCV
+        {"OpenCvBlur9",
+         [] {
+             cv::setNumThreads(1);
+             static cv::Mat src = PictureMat();
+             static cv::Mat dst(src.size(), src.type());
+             return std::function<void()>([] { cv::blur(src, dst, cv::Size(9, 9)); });
+         }},
+#endif
+    };
+}
+
+// In the child: prepares, times the one call, and writes its nanoseconds to standard output.
+int RunFirstCall(const std::string& name) {
+    const auto calls = FirstCalls();
+    const auto found = calls.find(name);
+    if (found == calls.end()) return 2;
+    const std::function<void()> call = found->second();
+    const auto start = std::chrono::steady_clock::now();
+    call();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    std::printf("%lld\n", static_cast<long long>(std::chrono::nanoseconds(elapsed).count()));
+    return 0;
+}
+
+// Seconds of the first call in a new process, or a negative value when it could not be run.
+double FirstCallSeconds(const std::string& name) {
+    int out[2];
+    if (pipe(out) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string flag = kFirstCallFlag + name;
+    char self[] = "/proc/self/exe";
+    char* argv[] = {self, flag.data(), nullptr};
+    pid_t child;
+    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char text[64] = {};
+    const ssize_t got = spawned == 0 ? read(out[0], text, sizeof text - 1) : -1;
+    close(out[0]);
+    int status = 0;
+    if (spawned == 0) waitpid(child, &status, 0);
+    if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return std::atof(text) * 1e-9;
+}
+
+void FirstCall(benchmark::State& state, const std::string& name) {
+    for (auto _ : state) {
+        const double seconds = FirstCallSeconds(name);
+        if (seconds < 0) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+[[maybe_unused]] const bool kFirstCallsRegistered = [] {
+    for (const auto& [name, prepare] : FirstCalls())
+        benchmark::RegisterBenchmark(("FirstCall/" + name).c_str(), FirstCall, name)
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strncmp(argv[1], kFirstCallFlag, sizeof kFirstCallFlag - 1) == 0)
+        return RunFirstCall(argv[1] + sizeof kFirstCallFlag - 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
