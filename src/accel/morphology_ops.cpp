@@ -3,6 +3,7 @@
 #include <rastrelle/accel_filters.h>
 
 #include "accel/accel_images.h"
+#include "accel/distinct_source.h"
 #include "accel/filter_failure.h"
 #include "accel/sized_images.h"
 #include "core/bgra_layout.h"
@@ -63,14 +64,9 @@ void CopyAlpha(const Image32& s, const Image32& d) {
     }
 }
 
-}  // namespace
-
-extern "C" int MorphImage(void* d, void* s, int operation) {
-    if (!PassStandardChecks(d, s)) return 0;
-    const Image32 src = *As32Bit(s);
-    const Image32 dst = *As32Bit(d);
+// The operation on images of equal size.
+int Morph(int operation, const Image32& dst, const Image32& src) {
     if (dst.width != src.width || dst.height != src.height) return 0;
-
     IppiMorphAdvState* made = nullptr;
     IppStatus status = ippiMorphAdvInitAlloc_8u_C4R(&made, InsetRegion(src, 1), kElement, kElementSize, kElementAnchor);
     const MorphState state(made);
@@ -79,6 +75,16 @@ extern "C" int MorphImage(void* d, void* s, int operation) {
     if (status < 0) return LogFailure(status);
     if (operation == MORPH_GRADIENT) CopyAlpha(src, dst);
     return 1;
+}
+
+}  // namespace
+
+extern "C" int MorphImage(void* d, void* s, int operation) {
+    if (!PassStandardChecks(d, s)) return 0;
+    // The gradient's alpha copy reads S after the gradient has written D.
+    if (operation == MORPH_GRADIENT)
+        return WithDistinctSource(d, s, [](const Image32& dst, const Image32& src) { return Morph(MORPH_GRADIENT, dst, src); });
+    return Morph(operation, *As32Bit(d), *As32Bit(s));
 }
 
 int ErodeImageOne(void* d, void* s) {
