@@ -75,7 +75,8 @@ typedef struct JpegSection {
 RASTRELLE_BEGIN_C
 
 /* Reads the EXIF record of the JPEG photo at path. Returns 1 when the file holds an EXIF block
- * that was parsed, else 0 and nothing is written. info (null: not wanted) receives
+ * that was parsed, else 0 and nothing is written; a path that is no regular file (a FIFO, say,
+ * which is refused at once) or whose UTF-8 form is longer than 2047 bytes gives 0. info (null: not wanted) receives
  * EXIF_HOST_INFO_SIZE bytes. thumbnail (null: not wanted) is the address of an image handle:
  * a null handle receives a new image, an image of the caller's is loaded into, and a handle is
  * destroyed and set to null when the photo has no thumbnail. A thumbnail that does not decode

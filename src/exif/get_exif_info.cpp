@@ -3,18 +3,34 @@
 
 #include <rastrelle/dib_image.h>
 #include <rastrelle/handles.h>
-#include <rastrelle/text.h>
 
 #include "core/decoded_to_image.h"
+#include "core/path_encode.h"
 
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
+// The photo as a stream, under the path rule of the image-file functions. The open does not
+// block (a FIFO would otherwise wait for a writer), and anything but a regular file is refused.
+FILE* OpenPhoto(const wchar_t* path) {
+    char utf8[rastrelle::kPathBufferSize];
+    if (!rastrelle::EncodePathUTF8(path, utf8)) return nullptr;
+    const int fd = open(utf8, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    FILE* file = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? fdopen(fd, "rb") : nullptr;
+    if (!file) close(fd);
+    return file;
+}
+
 // Parses the photo into record, with reader keeping the segments the thumbnail lies in.
 bool ReadPhoto(const wchar_t* path, tag_ExifInfo& record, Cexif& reader) {
-    FILE* file = KelOpenFile(path, L"rb");
+    FILE* file = OpenPhoto(path);
     if (!file) return false;
     reader.DecodeExif(file);
     std::fclose(file);

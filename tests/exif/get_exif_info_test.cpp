@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace exif_test {
 namespace {
@@ -70,6 +75,34 @@ TEST_F(GetExifInfoTest, RefusesWithoutTouchingAnything) {
     EXPECT_EQ(handle, image);
     EXPECT_EQ(DIGetWidth(image), 3);
     DIDestroy(image);
+}
+
+TEST_F(GetExifInfoTest, RefusesAFifoWithoutWaitingForAWriter) {
+    const std::string fifo = folder_.File("photo.jpg");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::wstring path = Wide(fifo);
+    CallerRecord record;
+    auto call = std::async(std::launch::async, [&] { return GetExifInfo(path.c_str(), record.bytes, nullptr); });
+    if (call.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "GetExifInfo waits on a FIFO";
+        close(open(fifo.c_str(), O_WRONLY));  // a writer that comes and goes lets the call end
+    }
+    EXPECT_EQ(call.get(), 0);
+    EXPECT_TRUE(record.Untouched());
+}
+
+TEST_F(GetExifInfoTest, PathsOfUpTo2047BytesOnly) {
+    const std::string photo = "photo.jpg";
+    WriteFile(folder_.File(photo), exif_test::Photo(BlockWithoutThumbnail()));
+    // Extra slashes name the same file by a longer path.
+    const auto pathOf = [&](size_t bytes) {
+        const size_t slashes = bytes - folder_.Path().size() - photo.size();
+        return Wide(folder_.Path() + std::string(slashes, '/') + photo);
+    };
+    ASSERT_LT(folder_.Path().size() + photo.size(), 2000u);
+    EXPECT_EQ(GetExifInfo(pathOf(2047).c_str(), nullptr, nullptr), 1);
+    EXPECT_EQ(GetExifInfo(pathOf(2048).c_str(), nullptr, nullptr), 0);
+    EXPECT_EQ(GetExifInfo(pathOf(4000).c_str(), nullptr, nullptr), 0);
 }
 
 TEST_F(GetExifInfoTest, CopiesTheHostBlockOnly) {
