@@ -15,7 +15,8 @@
  * folder, which takes the file's name only once everything was written (an existing regular
  * file keeps its permission bits). A failed write or encode returns 0 and leaves no partial file
  * and an existing file untouched. A path naming something other than a regular file (a folder,
- * a device, a pipe) is refused with 0.
+ * a device, a pipe), or an existing file that the caller may not write (as an open for writing
+ * would judge it for the process's effective user), is refused with 0.
  *
  * A load that fails (unreadable, not an image, corrupt, truncated, or a picture whose 32-bit
  * form exceeds the limits of the image object) returns 0 and leaves the target image unchanged.

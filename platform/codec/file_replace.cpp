@@ -34,6 +34,9 @@ std::optional<Target> ResolveTarget(const char* path) {
     if (!S_ISREG(st.st_mode)) return std::nullopt;
     const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path, nullptr), &std::free);
     if (!resolved) return std::nullopt;
+    // Renaming over the file needs only the folder's permission; a plain write would need the
+    // file's, judged for the effective user as an open would judge it.
+    if (faccessat(AT_FDCWD, resolved.get(), W_OK, AT_EACCESS) != 0) return std::nullopt;
     return Target{resolved.get(), st.st_mode & kPermissionBits};
 }
 

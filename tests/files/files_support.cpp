@@ -13,7 +13,9 @@
 
 #include <csignal>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace files_test {
@@ -33,6 +35,34 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = m_soft;
     ::setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, m_handler);
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCouldNotRun = 255;
+
+bool BecomeUnprivileged() {
+    if (::geteuid() != 0) return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+}  // namespace
+
+uid_t UnprivilegedUid() { return ::geteuid() == 0 ? kNobody : ::geteuid(); }
+gid_t UnprivilegedGid() { return ::geteuid() == 0 ? kNobody : ::getegid(); }
+
+std::optional<int> RunAsUnprivileged(const std::string& folder, const std::function<int()>& job) {
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        const bool ready = BecomeUnprivileged() && ::access(folder.c_str(), W_OK | X_OK) == 0;
+        ::_exit(ready ? job() & 0xFF : kCouldNotRun);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == kCouldNotRun)
+        return std::nullopt;
+    return WEXITSTATUS(status);
 }
 
 std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }

@@ -4,10 +4,13 @@
 #include "support/temp_folder.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace files_test {
 
@@ -28,6 +31,15 @@ private:
     uint64_t m_soft;
     void (*m_handler)(int);
 };
+
+// Runs job in a child process as a user whose file permissions apply: this process's own user,
+// or "nobody" (uid and gid 65534) when it runs as root, which may write any file. Returns the
+// job's result (0 to 255), or nothing when the child could not become that user or could not
+// reach folder with the right to write in it.
+std::optional<int> RunAsUnprivileged(const std::string& folder, const std::function<int()>& job);
+// The user and group RunAsUnprivileged runs as, to give them files.
+uid_t UnprivilegedUid();
+gid_t UnprivilegedGid();
 
 // A wide path from a UTF-8 path of ASCII characters.
 std::wstring Wide(const std::string& text);

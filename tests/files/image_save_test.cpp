@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace files_test;
@@ -201,4 +203,34 @@ TEST(ImageSave, ReplacesAnExistingFileThroughALink) {
     ASSERT_EQ(DISaveEx(image.get(), Wide(link).c_str(), L"image/png"), 1);
     EXPECT_EQ(ReadFile(target)->size() > 8 && ReadFile(target)->at(1) == 'P', true);
     EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.png", "target.png"}));
+}
+
+// A save is refused where a plain write would be, although replacing the file would only need
+// the folder's permission; files the caller may write are still replaced whole.
+TEST(ImageSave, RefusesAFileTheCallerMayNotWrite) {
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);  // the folder is writable by anyone
+    const std::string path = folder.File("file");
+    const Bytes old{1, 2, 3};
+    Handle image = SmoothImage(4, 3, 24);
+    struct Writer {
+        const char* name;
+        std::function<int()> save;
+    };
+    const Writer writers[] = {{"DISave", [&] { return DISave(image.get(), Wide(path).c_str()); }},
+                              {"DISaveEx", [&] { return DISaveEx(image.get(), Wide(path).c_str(), L"image/png"); }}};
+    for (const Writer& writer : writers) {
+        for (const mode_t mode : {0644, 0444, 0400}) {
+            ::unlink(path.c_str());
+            WriteFile(path, old);
+            ASSERT_EQ(::chown(path.c_str(), UnprivilegedUid(), UnprivilegedGid()), 0);
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            const std::optional<int> result = RunAsUnprivileged(folder.Path(), writer.save);
+            if (!result) GTEST_SKIP() << "no unprivileged user can write in " << folder.Path();
+            const bool mayWrite = (mode & S_IWUSR) != 0;
+            EXPECT_EQ(*result, mayWrite ? 1 : 0) << writer.name << " onto mode " << std::oct << mode;
+            EXPECT_EQ(ReadFile(path) == old, !mayWrite) << writer.name << " onto mode " << std::oct << mode;
+            EXPECT_EQ(folder.Entries(), std::vector<std::string>{"file"});
+        }
+    }
 }
