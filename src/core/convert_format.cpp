@@ -5,6 +5,7 @@
 #include <rastrelle/text.h>
 
 #include "core/handle_image.h"
+#include "core/temporary_folder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 using rastrelle::AsImage;
+using rastrelle::TemporaryFolder;
 
 namespace {
 
@@ -26,8 +28,7 @@ constexpr char kFileName[] = "/image.bmp";
 class PrivateFolder {
 public:
     PrivateFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + kFolderPattern;
+        std::string pattern = TemporaryFolder() + kFolderPattern;
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
     ~PrivateFolder() {

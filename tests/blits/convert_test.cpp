@@ -1,13 +1,13 @@
 #include <rastrelle/handles.h>
 #include <rastrelle/resize_wrappers.h>
 
+#include "support/temp_folder.h"
 #include "test_image.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <unistd.h>
 
@@ -127,13 +127,11 @@ TEST(ConvertImgTo32B, NullForNullEmptyAndOtherDepths) {
 class ConvertFormatTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/convert_format_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(folder_.Path().empty());
         const char* old = std::getenv("TMPDIR");
         oldTmpdir_ = old ? old : "";
         hadTmpdir_ = old != nullptr;
-        setenv("TMPDIR", folder_.c_str(), 1);
+        setenv("TMPDIR", folder_.Path().c_str(), 1);
     }
     void TearDown() override {
         if (hadTmpdir_) {
@@ -141,11 +139,11 @@ protected:
         } else {
             unsetenv("TMPDIR");
         }
-        std::filesystem::remove_all(folder_);
     }
-    bool FolderEmpty() const { return std::filesystem::is_empty(folder_); }
+    bool FolderEmpty() const { return folder_.Entries().empty(); }
 
-    std::string folder_, oldTmpdir_;
+    test_support::TempFolder folder_;
+    std::string oldTmpdir_;
     bool hadTmpdir_ = false;
 };
 

@@ -1,11 +1,11 @@
 #include <rastrelle/text.h>
 
 #include "core/path_encode.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -15,19 +15,12 @@ using rastrelle::kPathBufferSize;
 
 class PrivateFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/rastrelle-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + folder_ + "'").c_str()); }
-
     std::wstring Wide(const std::string& ascii) const { return std::wstring(ascii.begin(), ascii.end()); }
-    std::string folder_;
+    test_support::TempFolder folder_;
 };
 
 TEST_F(PrivateFolder, OpenWriteReadAndRemoveThroughWidePaths) {
-    const std::wstring path = Wide(folder_) + L"/caf\u00E9 \U0001F600\U0001F600\U0001F600\U0001F600.txt";
+    const std::wstring path = Wide(folder_.Path()) + L"/caf\u00E9 \U0001F600\U0001F600\U0001F600\U0001F600.txt";
     FILE* out = KelOpenFile(path.c_str(), L"wb");
     ASSERT_NE(out, nullptr) << "a path with many four-byte characters is not cut short";
     std::fputs("hello", out);

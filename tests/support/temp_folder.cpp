@@ -1,5 +1,7 @@
 #include "support/temp_folder.h"
 
+#include "core/temporary_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 namespace test_support {
 
 TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rastrelle-test-XXXXXX").string();
+    std::string pattern = rastrelle::TemporaryFolder() + "/rastrelle-test-XXXXXX";
     if (::mkdtemp(pattern.data())) m_path = pattern;
     EXPECT_FALSE(m_path.empty()) << "no private folder";
 }
