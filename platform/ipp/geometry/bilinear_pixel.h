@@ -35,8 +35,8 @@ inline void BilinearScalar(const Ipp8u* p0, const Ipp8u* p1, int right, int wx, 
     }
 }
 
-// The same with both right neighbours present.
-inline void BilinearSse2(const Ipp8u* p0, const Ipp8u* p1, int wx, int wy, Ipp8u* out) {
+// The same with both right neighbours present, as four 32-bit channel values.
+inline __m128i BilinearSse2Channels(const Ipp8u* p0, const Ipp8u* p1, int wx, int wy) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i rows = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0)),
                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p1)));
@@ -50,10 +50,14 @@ inline void BilinearSse2(const Ipp8u* p0, const Ipp8u* p1, int wx, int wy, Ipp8u
     const __m128i middle = _mm_packs_epi32(left, rightColumn);                      // l0 l1 l2 l3 r0 r1 r2 r3
     const __m128i paired = _mm_unpacklo_epi16(middle, _mm_srli_si128(middle, 8));  // l0 r0 l1 r1 ...
     const __m128i across = _mm_set1_epi32((kBilinearOne - wx) | (wx << 16));
-    const __m128i sum = _mm_srai_epi32(
+    return _mm_srai_epi32(
         _mm_add_epi32(_mm_madd_epi16(paired, across), _mm_set1_epi32(1 << (kBilinearAcrossShift - 1))),
         kBilinearAcrossShift);
-    const __m128i words = _mm_packs_epi32(sum, sum);
+}
+
+// The same, stored as the pixel's four bytes.
+inline void BilinearSse2(const Ipp8u* p0, const Ipp8u* p1, int wx, int wy, Ipp8u* out) {
+    const __m128i words = _mm_packs_epi32(BilinearSse2Channels(p0, p1, wx, wy), _mm_setzero_si128());
     const int32_t bytes = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
     std::memcpy(out, &bytes, 4);
 }

@@ -3,7 +3,7 @@
 #include "core/forms.h"
 #include "core/interpolation.h"
 #include "core/roi.h"
-#include "geometry/bilinear_pixel.h"
+#include "geometry/bilinear_sample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,15 +11,16 @@
 #include <new>
 #include <vector>
 
+using kxipp::kPositionBits;
+using kxipp::kPositionOne;
 using kxipp::RowAt;
+using kxipp::SampleArea;
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kFractionBits = 16;                   // sample positions in 1/65536 of a pixel
-constexpr int64_t kOne = int64_t{1} << kFractionBits;
 constexpr int kStepBits = 30;                       // precision of the position stepped along a row
-constexpr int kStepToFraction = kStepBits - kFractionBits;
+constexpr int kStepToFraction = kStepBits - kPositionBits;
 // The destination is walked in bands of columns: the source pixels one band's rows read lie in a
 // narrow slanted strip that stays in cache from one row to the next.
 constexpr int kBandWidth = 32;
@@ -40,44 +41,10 @@ bool IsRotateMode(int interpolation) {
     return base == IPPI_INTER_NN || base == IPPI_INTER_LINEAR || base == IPPI_INTER_CUBIC;
 }
 
-// The closed rectangle of source pixel centres that may be sampled, in 1/65536 units.
-struct SourceArea {
-    int x0, y0, x1, y1;
-    int64_t Left() const { return int64_t{x0} << kFractionBits; }
-    int64_t Right() const { return int64_t{x1} << kFractionBits; }
-    int64_t Top() const { return int64_t{y0} << kFractionBits; }
-    int64_t Bottom() const { return int64_t{y1} << kFractionBits; }
-};
-
 // Signed distance, in 1/65536 units, from (px, py) to the nearest edge of the rectangle of
 // centres (negative outside, an estimate there).
-int64_t EdgeDistance(const SourceArea& a, int64_t px, int64_t py) {
+int64_t EdgeDistance(const SampleArea& a, int64_t px, int64_t py) {
     return std::min({px - a.Left(), a.Right() - px, py - a.Top(), a.Bottom() - py});
-}
-
-// Weight of the right (or lower) neighbour for a position's fraction of 1/65536.
-int NeighbourWeight(int64_t position) {
-    constexpr int drop = kFractionBits - kxipp::kBilinearWeightBits;
-    return static_cast<int>(((position & (kOne - 1)) + (1 << (drop - 1))) >> drop);
-}
-
-// Linear interpolation at (px, py), taps clamped into the area.
-void Sample(const Ipp8u* src, int step, const SourceArea& a, int64_t px, int64_t py, Ipp8u out[4]) {
-    px = std::clamp(px, a.Left(), a.Right());
-    py = std::clamp(py, a.Top(), a.Bottom());
-    const int ix = static_cast<int>(px >> kFractionBits);
-    const int iy = static_cast<int>(py >> kFractionBits);
-    const Ipp8u* p0 = RowAt(src, step, iy) + 4 * static_cast<std::ptrdiff_t>(ix);
-    const Ipp8u* p1 = RowAt(src, step, std::min(iy + 1, a.y1)) + 4 * static_cast<std::ptrdiff_t>(ix);
-    kxipp::BilinearScalar(p0, p1, ix < a.x1 ? 4 : 0, NeighbourWeight(px), NeighbourWeight(py), out);
-}
-
-// The same where all four neighbours lie inside the area.
-template <kxipp::Isa isa>
-void SampleInside(const Ipp8u* src, int step, int64_t px, int64_t py, Ipp8u out[4]) {
-    const Ipp8u* p0 = RowAt(src, step, static_cast<int>(py >> kFractionBits)) +
-                      4 * static_cast<std::ptrdiff_t>(px >> kFractionBits);
-    kxipp::BilinearInside<isa>(p0, p0 + step, NeighbourWeight(px), NeighbourWeight(py), out);
 }
 
 // Narrows [lo, hi] to the X for which start + X * slope lies in [min, max]; none leaves hi
@@ -99,7 +66,7 @@ struct RotateJob {
     int srcStep;
     Ipp8u* dst;
     int dstStep;
-    SourceArea area;
+    SampleArea area;
     Rotation r;
     double xShift, yShift;
     bool smooth;
@@ -122,14 +89,12 @@ struct RowWalk {
 // destination holds by the pixel's coverage. Returns whether it was written.
 bool EdgePixel(const RotateJob& job, const RowWalk& walk, Ipp8u* pixel) {
     const int64_t distance = EdgeDistance(job.area, walk.X(), walk.Y());
-    const int64_t coverage = job.smooth ? std::clamp(kOne + distance, int64_t{0}, kOne) : (distance >= 0 ? kOne : 0);
+    const int64_t coverage =
+        job.smooth ? std::clamp(kPositionOne + distance, int64_t{0}, kPositionOne) : (distance >= 0 ? kPositionOne : 0);
     if (coverage == 0) return false;
     Ipp8u sample[4];
-    Sample(job.src, job.srcStep, job.area, walk.X(), walk.Y(), sample);
-    for (int c = 0; c < 4; ++c) {
-        const int64_t blended = sample[c] * coverage + pixel[c] * (kOne - coverage) + kOne / 2;
-        pixel[c] = static_cast<Ipp8u>(blended >> kFractionBits);
-    }
+    kxipp::SampleClamped(job.src, job.srcStep, job.area, walk.X(), walk.Y(), sample);
+    kxipp::BlendByCoverage(sample, coverage, pixel);
     return true;
 }
 
@@ -146,7 +111,7 @@ RowPlan PlanRow(const RotateJob& job, int y, int lo, int hi) {
     const double v = y - job.yShift;
     const double startX = -job.xShift * job.r.cos - v * job.r.sin;
     const double startY = -job.xShift * job.r.sin + v * job.r.cos;
-    const SourceArea& a = job.area;
+    const SampleArea& a = job.area;
     double first = lo, last = hi - 1.0;
     ClipLinear(startX, job.r.cos, a.x0 - 1.0, a.x1 + 1.0, first, last);
     ClipLinear(startY, job.r.sin, a.y0 - 1.0, a.y1 + 1.0, first, last);
@@ -181,7 +146,7 @@ int64_t RotateSpan(const RotateJob& job, const RowPlan& plan, int64_t dx, int64_
     int x = lo;
     for (; x < insideBegin; ++x, walk.Step()) written += EdgePixel(job, walk, out + 4 * static_cast<std::ptrdiff_t>(x));
     for (; x < insideEnd; ++x, walk.Step()) {
-        SampleInside<isa>(job.src, job.srcStep, walk.X(), walk.Y(), out + 4 * static_cast<std::ptrdiff_t>(x));
+        kxipp::SampleInside<isa>(job.src, job.srcStep, walk.X(), walk.Y(), out + 4 * static_cast<std::ptrdiff_t>(x));
     }
     for (; x < hi; ++x, walk.Step()) written += EdgePixel(job, walk, out + 4 * static_cast<std::ptrdiff_t>(x));
     return written;
@@ -238,7 +203,7 @@ IppStatus ippiRotate_8u_C4R(const Ipp8u* pSrc, IppiSize srcSize, int srcStep, Ip
     if (x1 == x0 || y1 == y0) return ippStsRectErr;
 
     const RotateJob job{pSrc, srcStep, pDst, dstStep,
-                        SourceArea{int(x0), int(y0), int(x1), int(y1)}, RotationOf(angle), xShift, yShift,
+                        SampleArea{int(x0), int(y0), int(x1), int(y1)}, RotationOf(angle), xShift, yShift,
                         kxipp::HasFlag(interpolation, IPPI_SMOOTH_EDGE)};
     const int left = std::max(dstRoi.x, 0);
     const int right = static_cast<int>(std::max<int64_t>(int64_t{dstRoi.x} + dstRoi.width, left));

@@ -1,21 +1,19 @@
 // The pixel loop shared by the warps: every destination pixel of the region whose centre maps back
-// into the source area is sampled there by linear interpolation.
+// into the source area is sampled there by linear interpolation. Each row is first cut to the span
+// of pixels its mapping can reach; the pixels of that span run through the row form picked for the
+// processor, several at a time, and agree byte for byte with the scalar reference.
 #pragma once
 
-#include "ipp_types.h"
+#include "geometry/bilinear_sample.h"
 #include "geometry/warp_geometry.h"
+#include "ipp_types.h"
 
 namespace kxipp {
-
-// The closed rectangle of source pixel centres that may be sampled.
-struct WarpArea {
-    int x0, y0, x1, y1;
-};
 
 struct WarpJob {
     const Ipp8u* src;
     int srcStep;
-    WarpArea area;
+    SampleArea area;            // the closed rectangle of source pixel centres that may be sampled
     Ipp8u* dst;
     int dstStep;
     IppiRect dstRoi;

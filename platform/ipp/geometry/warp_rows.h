@@ -1,0 +1,74 @@
+// The forms of a warp's rows: a block of destination rows, each cut to its span and to a band of
+// columns, written by the plan, several pixels at a time where they are plain samples of four
+// inside taps, pixel by pixel by the reference elsewhere. Every form gives the bytes and the
+// written flag of the reference.
+#pragma once
+
+#include "geometry/warp_pixel.h"
+#include "geometry/warp_span.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace kxipp {
+
+// Rows [top, bottom) of the destination, row y within spans[y - top] cut to columns [left, right).
+struct WarpBlock {
+    const WarpSpan* spans;
+    int top, bottom, left, right;
+
+    WarpSpan Cut(int y) const {
+        const WarpSpan& s = spans[y - top];
+        return {std::max(s.begin, left), std::min(s.end, right)};
+    }
+};
+
+// Whether it wrote any pixel.
+using WarpBlockForm = bool (*)(const WarpPlan& plan, const WarpBlock& block);
+
+// Pixels [begin, end) of row y, each on its own with the inside sample of level isa.
+template <Isa isa>
+bool WarpPixelRun(const WarpPlan& plan, int y, int begin, int end) {
+    Ipp8u* row = RowAt(plan.job.dst, plan.job.dstStep, y);
+    bool written = false;
+    for (int x = begin; x < end; ++x) written |= WarpPixel<isa>(plan, x, y, row + 4 * static_cast<std::ptrdiff_t>(x));
+    return written;
+}
+
+// The reference form.
+template <Isa isa>
+bool WarpBlockByPixel(const WarpPlan& plan, const WarpBlock& block) {
+    bool written = false;
+    for (int y = block.top; y < block.bottom; ++y) {
+        const WarpSpan span = block.Cut(y);
+        written |= WarpPixelRun<isa>(plan, y, span.begin, span.end);
+    }
+    return written;
+}
+
+bool WarpBlockSse2(const WarpPlan& plan, const WarpBlock& block);
+bool WarpBlockAvx2(const WarpPlan& plan, const WarpBlock& block);
+
+// The vector forms hold positions in 1/65536 of a pixel as 32-bit lanes: every position that
+// passes the reach must fit.
+inline bool LanesHoldPositions(const SampleArea& area) {
+    constexpr int kWidest = (1 << (31 - kPositionBits)) - 2 - static_cast<int>(kWarpReach);
+    return area.x1 < kWidest && area.y1 < kWidest;
+}
+
+// A bound of the plan's boxes as a 32-bit lane value; positions that pass the reach lie well inside
+// 32 bits, so a clamped bound compares with them as the bound itself would.
+inline int32_t LaneBound(int64_t bound) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(bound, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// The terms of the map that do not change along row y.
+struct RowTerms {
+    double x, y, w;  // m01 y, m11 y, m21 y
+    RowTerms(const WarpPlan& plan, int row)
+        : x(plan.job.toSource[0][1] * row), y(plan.job.toSource[1][1] * row), w(plan.job.toSource[2][1] * row) {}
+};
+
+}  // namespace kxipp

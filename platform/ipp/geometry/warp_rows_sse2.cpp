@@ -1,0 +1,171 @@
+// The SSE2 form of a warp's row: positions mapped two at a time, in the operations of the
+// reference, and four plain samples blended in 16-bit lanes.
+#include "geometry/warp_rows.h"
+
+#include <emmintrin.h>
+
+namespace kxipp {
+
+namespace {
+
+constexpr int kLanes = 4;  // pixels per step, mapped as two halves of two
+
+// What the row's lanes share, broadcast.
+struct Lanes {
+    __m128d m[3][3];
+    __m128d termX, termY, termW;  // of the row in hand
+    __m128d lowX, highX, lowY, highY;  // the reach
+    __m128d lines[4][3];
+    __m128d areaX0, areaX1, areaY0, areaY1;
+    __m128i plainX0, plainX1, plainY0, plainY1;
+    bool perspective, gradients, clip;
+};
+
+Lanes LanesOf(const WarpPlan& plan) {
+    const WarpJob& job = plan.job;
+    const SampleArea& a = job.area;
+    Lanes l;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) l.m[r][c] = _mm_set1_pd(job.toSource[r][c]);
+    l.lowX = _mm_set1_pd(a.x0 - kWarpReach);
+    l.highX = _mm_set1_pd(a.x1 + kWarpReach);
+    l.lowY = _mm_set1_pd(a.y0 - kWarpReach);
+    l.highY = _mm_set1_pd(a.y1 + kWarpReach);
+    l.clip = job.clip != nullptr;
+    for (int i = 0; i < 4 && l.clip; ++i)
+        for (int c = 0; c < 3; ++c) l.lines[i][c] = _mm_set1_pd(plan.clip[i][c]);
+    l.areaX0 = _mm_set1_pd(a.x0);
+    l.areaX1 = _mm_set1_pd(a.x1);
+    l.areaY0 = _mm_set1_pd(a.y0);
+    l.areaY1 = _mm_set1_pd(a.y1);
+    l.plainX0 = _mm_set1_epi32(LaneBound(plan.plainX0));
+    l.plainX1 = _mm_set1_epi32(LaneBound(plan.plainX1));
+    l.plainY0 = _mm_set1_epi32(LaneBound(plan.plainY0));
+    l.plainY1 = _mm_set1_epi32(LaneBound(plan.plainY1));
+    l.perspective = !plan.affine;
+    l.gradients = l.perspective && job.smooth;
+    return l;
+}
+
+// m[r][0] x + term + m[r][2], in the reference's order.
+inline __m128d Affine(const Lanes& l, int r, __m128d term, __m128d x) {
+    return _mm_add_pd(_mm_add_pd(_mm_mul_pd(l.m[r][0], x), term), l.m[r][2]);
+}
+
+inline __m128d Within(__m128d v, __m128d low, __m128d high) {
+    return _mm_and_pd(_mm_cmpge_pd(v, low), _mm_cmple_pd(v, high));
+}
+
+// Fixed(v) of each lane that passed the reach, in the low two 32-bit lanes.
+inline __m128i FixedLanes(__m128d v) {
+    const __m128d scaled = _mm_mul_pd(v, _mm_set1_pd(static_cast<double>(kPositionOne)));
+    const __m128d negative = _mm_cmplt_pd(scaled, _mm_setzero_pd());
+    const __m128d half = _mm_or_pd(_mm_and_pd(negative, _mm_set1_pd(-0.5)), _mm_andnot_pd(negative, _mm_set1_pd(0.5)));
+    return _mm_cvttpd_epi32(_mm_add_pd(scaled, half));
+}
+
+inline __m128i InBox(__m128i v, __m128i low, __m128i high) {
+    return _mm_andnot_si128(_mm_or_si128(_mm_cmpgt_epi32(low, v), _mm_cmpgt_epi32(v, high)), _mm_set1_epi32(-1));
+}
+
+// Whether a smoothed perspective pixel at `at` is wholly covered along axis r, as the reference
+// finds it: TwiceInside squared at least the squared gradient.
+inline __m128d WhollyCovered(const Lanes& l, int r, __m128d at, __m128d low, __m128d high, __m128d ww) {
+    const __m128d inside =
+        _mm_add_pd(_mm_mul_pd(_mm_set1_pd(2.0), _mm_min_pd(_mm_sub_pd(at, low), _mm_sub_pd(high, at))), _mm_set1_pd(1.0));
+    const __m128d a = _mm_sub_pd(l.m[r][0], _mm_mul_pd(l.m[2][0], at));
+    const __m128d b = _mm_sub_pd(l.m[r][1], _mm_mul_pd(l.m[2][1], at));
+    const __m128d gradient = _mm_div_pd(_mm_add_pd(_mm_mul_pd(a, a), _mm_mul_pd(b, b)), ww);
+    return _mm_and_pd(_mm_cmpgt_pd(inside, _mm_setzero_pd()), _mm_cmpge_pd(_mm_mul_pd(inside, inside), gradient));
+}
+
+// The positions of pixels x and x + 1 in the low two lanes of px and py; true when both are plain.
+bool PlainPair(const Lanes& l, int x, __m128i& px, __m128i& py) {
+    const __m128d xs = _mm_add_pd(_mm_set1_pd(static_cast<double>(x)), _mm_set_pd(1.0, 0.0));
+    __m128d sx = Affine(l, 0, l.termX, xs), sy = Affine(l, 1, l.termY, xs);
+    __m128d ok = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    __m128d w = _mm_setzero_pd();
+    if (l.perspective) {
+        w = Affine(l, 2, l.termW, xs);
+        ok = _mm_cmpgt_pd(w, _mm_setzero_pd());
+        sx = _mm_div_pd(sx, w);
+        sy = _mm_div_pd(sy, w);
+    }
+    // The reach also turns away what is not finite.
+    ok = _mm_and_pd(ok, _mm_and_pd(Within(sx, l.lowX, l.highX), Within(sy, l.lowY, l.highY)));
+    if (l.clip) {
+        const __m128d tolerance = _mm_set1_pd(-kClipTolerance);
+        for (const auto& line : l.lines) {
+            const __m128d v = _mm_add_pd(_mm_add_pd(_mm_mul_pd(line[0], sx), _mm_mul_pd(line[1], sy)), line[2]);
+            ok = _mm_and_pd(ok, _mm_cmpnlt_pd(v, tolerance));
+        }
+    }
+    if (_mm_movemask_pd(ok) != 0x3) return false;
+    px = FixedLanes(sx);
+    py = FixedLanes(sy);
+    const __m128i box = _mm_and_si128(InBox(px, l.plainX0, l.plainX1), InBox(py, l.plainY0, l.plainY1));
+    if ((_mm_movemask_ps(_mm_castsi128_ps(box)) & 0x3) != 0x3) return false;
+    if (!l.gradients) return true;
+    const __m128d scale = _mm_set1_pd(1.0 / static_cast<double>(kPositionOne));
+    const __m128d atX = _mm_mul_pd(_mm_cvtepi32_pd(px), scale), atY = _mm_mul_pd(_mm_cvtepi32_pd(py), scale);
+    const __m128d ww = _mm_mul_pd(w, w);
+    const __m128d covered =
+        _mm_and_pd(WhollyCovered(l, 0, atX, l.areaX0, l.areaX1, ww), WhollyCovered(l, 1, atY, l.areaY0, l.areaY1, ww));
+    return _mm_movemask_pd(covered) == 0x3;
+}
+
+// The positions of pixels x .. x + 3; true when all four are plain samples.
+bool PlainPositions(const Lanes& l, int x, __m128i& px, __m128i& py) {
+    __m128i pxLow, pyLow, pxHigh, pyHigh;
+    if (!PlainPair(l, x, pxLow, pyLow) || !PlainPair(l, x + 2, pxHigh, pyHigh)) return false;
+    px = _mm_unpacklo_epi64(pxLow, pxHigh);
+    py = _mm_unpacklo_epi64(pyLow, pyHigh);
+    return true;
+}
+
+// Four plain samples at positions px, py into out.
+void SampleFour(const Ipp8u* src, int step, __m128i px, __m128i py, Ipp8u* out) {
+    const __m128i wx = NeighbourWeights(px), wy = NeighbourWeights(py);
+    alignas(16) int32_t weightX[kLanes], weightY[kLanes], column[kLanes], row[kLanes];
+    _mm_store_si128(reinterpret_cast<__m128i*>(weightX), wx);
+    _mm_store_si128(reinterpret_cast<__m128i*>(weightY), wy);
+    _mm_store_si128(reinterpret_cast<__m128i*>(column), _mm_srai_epi32(px, kPositionBits));
+    _mm_store_si128(reinterpret_cast<__m128i*>(row), _mm_srai_epi32(py, kPositionBits));
+    __m128i values[kLanes];
+    for (int k = 0; k < kLanes; ++k) {
+        const Ipp8u* p0 = RowAt(src, step, row[k]) + 4 * static_cast<std::ptrdiff_t>(column[k]);
+        values[k] = BilinearSse2Channels(p0, p0 + step, weightX[k], weightY[k]);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_packus_epi16(_mm_packs_epi32(values[0], values[1]), _mm_packs_epi32(values[2], values[3])));
+}
+
+}  // namespace
+
+bool WarpBlockSse2(const WarpPlan& plan, const WarpBlock& block) {
+    const WarpJob& job = plan.job;
+    Lanes lanes = LanesOf(plan);
+    bool written = false;
+    for (int y = block.top; y < block.bottom; ++y) {
+        const WarpSpan span = block.Cut(y);
+        const RowTerms terms(plan, y);
+        lanes.termX = _mm_set1_pd(terms.x);
+        lanes.termY = _mm_set1_pd(terms.y);
+        lanes.termW = _mm_set1_pd(terms.w);
+        Ipp8u* row = RowAt(job.dst, job.dstStep, y);
+        int x = span.begin;
+        for (; x + kLanes <= span.end; x += kLanes) {
+            __m128i px, py;
+            if (PlainPositions(lanes, x, px, py)) {
+                SampleFour(job.src, job.srcStep, px, py, row + 4 * static_cast<std::ptrdiff_t>(x));
+                written = true;
+            } else {
+                written |= WarpPixelRun<Isa::Sse2>(plan, y, x, x + kLanes);
+            }
+        }
+        written |= WarpPixelRun<Isa::Sse2>(plan, y, x, span.end);
+    }
+    return written;
+}
+
+}  // namespace kxipp
