@@ -12,6 +12,23 @@ constexpr double kMaxMargin = 4294967296.0;  // source pixels
 
 double SquaredLength(double a, double b) { return a * a + b * b; }
 
+// Whether the clip test passes at every point of the rectangle [x0, x1] x [y0, y1]: each edge's
+// value, computed at the corners, is at least 0 (so at least minus a few roundings of its terms
+// everywhere between), and those roundings stay far below the tolerance.
+bool ClipHoldsIn(const EdgeLines lines, double x0, double x1, double y0, double y1) {
+    constexpr double kRounding = 0x1p-48;
+    for (int i = 0; i < 4; ++i) {
+        const double* l = lines[i];
+        const double terms = std::fabs(l[0]) * std::max(std::fabs(x0), std::fabs(x1)) +
+                             std::fabs(l[1]) * std::max(std::fabs(y0), std::fabs(y1)) + std::fabs(l[2]);
+        if (!(kRounding * terms < kClipTolerance / 2)) return false;
+        for (const double x : {x0, x1})
+            for (const double y : {y0, y1})
+                if (!(l[0] * x + l[1] * y + l[2] >= 0.0)) return false;
+    }
+    return true;
+}
+
 // How much of the destination pixel at (x, y), whose centre maps to (sx, sy), the source area
 // covers, in 1/65536: with smoothing estimated as 0.5 + the distance of the centre inside the
 // area's pixel squares; otherwise all when the centre maps into the rectangle of centres.
@@ -47,10 +64,18 @@ WarpPlan::WarpPlan(const WarpJob& j) : job(j), affine(j.toSource[2][0] == 0.0 &&
         innerY0 = a.Top() + margin(gy);
         innerY1 = a.Bottom() - std::max<int64_t>(margin(gy), 1);
     }
-    plainX0 = affine ? innerX0 : a.Left();
+    // The perspective box leaves out the first column's and row's own centres, so that its
+    // positions round from inside the source's pixel squares; no box starts below 1, so that no
+    // position rounded from below 0 falls in it, whichever way it was rounded.
+    plainX0 = std::max<int64_t>(affine ? innerX0 : a.Left() + 1, 1);
     plainX1 = affine ? innerX1 : a.Right() - 1;
-    plainY0 = affine ? innerY0 : a.Top();
+    plainY0 = std::max<int64_t>(affine ? innerY0 : a.Top() + 1, 1);
     plainY1 = affine ? innerY1 : a.Bottom() - 1;
+    // A position rounds to the box from within half a unit of it; a unit of margin covers the
+    // rounding of the box's corners as doubles.
+    const auto at = [](int64_t p) { return static_cast<double>(p) / kPositionOne; };
+    clipHoldsInPlain = !j.clip || plainX0 > plainX1 || plainY0 > plainY1 ||
+                       ClipHoldsIn(clip, at(plainX0 - 1), at(plainX1 + 1), at(plainY0 - 1), at(plainY1 + 1));
 }
 
 bool WarpPlan::Source(int x, int y, double& sx, double& sy) const {

@@ -30,10 +30,13 @@ struct WarpPlan {
     EdgeLines clip;
     // Positions (1/65536) at which an affine map's pixel is a plain sample of four inside taps.
     int64_t innerX0 = 1, innerX1 = 0, innerY0 = 1, innerY1 = 0;
-    // Positions at which a pixel that meets the reach and the clip is a plain sample of four inside
-    // taps, for either map: the inner box of an affine map; for a perspective one the area less its
-    // last column and row, where its coverage, when smoothed, must still be found whole.
+    // Positions at which a pixel whose centre has an image and meets the clip is a plain sample of
+    // four inside taps, for either map: the inner box of an affine map; for a perspective one the
+    // area less its edges, where its coverage, when smoothed, must still be found whole. Every
+    // position in it passes the reach, and none is below 1.
     int64_t plainX0, plainX1, plainY0, plainY1;
+    // Whether every position in that box passes the clip as the reference tests it.
+    bool clipHoldsInPlain;
 
     explicit WarpPlan(const WarpJob& j);
 

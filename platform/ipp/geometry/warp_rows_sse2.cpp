@@ -14,7 +14,6 @@ constexpr int kLanes = 4;  // pixels per step, mapped as two halves of two
 struct Lanes {
     __m128d m[3][3];
     __m128d termX, termY, termW;  // of the row in hand
-    __m128d lowX, highX, lowY, highY;  // the reach
     __m128d lines[4][3];
     __m128d areaX0, areaX1, areaY0, areaY1;
     __m128i plainX0, plainX1, plainY0, plainY1;
@@ -27,11 +26,7 @@ Lanes LanesOf(const WarpPlan& plan) {
     Lanes l;
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) l.m[r][c] = _mm_set1_pd(job.toSource[r][c]);
-    l.lowX = _mm_set1_pd(a.x0 - kWarpReach);
-    l.highX = _mm_set1_pd(a.x1 + kWarpReach);
-    l.lowY = _mm_set1_pd(a.y0 - kWarpReach);
-    l.highY = _mm_set1_pd(a.y1 + kWarpReach);
-    l.clip = job.clip != nullptr;
+    l.clip = job.clip && !plan.clipHoldsInPlain;
     for (int i = 0; i < 4 && l.clip; ++i)
         for (int c = 0; c < 3; ++c) l.lines[i][c] = _mm_set1_pd(plan.clip[i][c]);
     l.areaX0 = _mm_set1_pd(a.x0);
@@ -50,10 +45,6 @@ Lanes LanesOf(const WarpPlan& plan) {
 // m[r][0] x + term + m[r][2], in the reference's order.
 inline __m128d Affine(const Lanes& l, int r, __m128d term, __m128d x) {
     return _mm_add_pd(_mm_add_pd(_mm_mul_pd(l.m[r][0], x), term), l.m[r][2]);
-}
-
-inline __m128d Within(__m128d v, __m128d low, __m128d high) {
-    return _mm_and_pd(_mm_cmpge_pd(v, low), _mm_cmple_pd(v, high));
 }
 
 // Fixed(v) of each lane that passed the reach, in the low two 32-bit lanes.
@@ -91,8 +82,6 @@ bool PlainPair(const Lanes& l, int x, __m128i& px, __m128i& py) {
         sx = _mm_div_pd(sx, w);
         sy = _mm_div_pd(sy, w);
     }
-    // The reach also turns away what is not finite.
-    ok = _mm_and_pd(ok, _mm_and_pd(Within(sx, l.lowX, l.highX), Within(sy, l.lowY, l.highY)));
     if (l.clip) {
         const __m128d tolerance = _mm_set1_pd(-kClipTolerance);
         for (const auto& line : l.lines) {
@@ -101,6 +90,8 @@ bool PlainPair(const Lanes& l, int x, __m128i& px, __m128i& py) {
         }
     }
     if (_mm_movemask_pd(ok) != 0x3) return false;
+    // The box lies inside the reach, and a position out of 32 bits (or not a number) converts to
+    // the lowest lane value, below it.
     px = FixedLanes(sx);
     py = FixedLanes(sy);
     const __m128i box = _mm_and_si128(InBox(px, l.plainX0, l.plainX1), InBox(py, l.plainY0, l.plainY1));

@@ -41,8 +41,8 @@ WarpBlockForm PickBlockForm(const SampleArea& area) {
 
 // The destination is walked in tiles of rows and bands of columns: the source pixels one tile
 // reads lie in a small parallelogram that stays in cache from one row to the next.
-constexpr int kTileRows = 64;
-constexpr int kBandColumns = 128;
+constexpr int kTileRows = 32;
+constexpr int kBandColumns = 64;
 
 // Writes the job's pixels; false when there was none to write.
 bool WarpPixels(const WarpJob& job) {
