@@ -126,8 +126,9 @@ KXIPP_AVX2 void SampleFour(const Ipp8u* src, int step, __m256i positions, Ipp8u*
     const __m256i whole = _mm256_srai_epi32(positions, kPositionBits);
     const __m128i wy = _mm256_extracti128_si256(weights, 1);
     const __m128i lowerRow = _mm_srli_epi32(wy, kBilinearWeightBits);  // 1 where wy is whole
-    const __m128i down = _mm_and_si128(_mm_slli_epi32(wy, 1), _mm_set1_epi32(0x7FFF));
-    // Weight pairs: across as (1 - wx, wx) in 16-bit halves, down as 2 wy twice.
+    // Weight pairs: across as (1 - wx, wx) in 16-bit halves, down as 2 wy twice (2 wy = 2^15 reads
+    // as -2^15, but only where the taps are the same row and d = 0).
+    const __m128i down = _mm_slli_epi32(wy, 1);
     const __m256i pairs = _mm256_setr_m128i(
         _mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(kBilinearOne), _mm256_castsi256_si128(weights)),
                      _mm_slli_epi32(_mm256_castsi256_si128(weights), 16)),
