@@ -13,6 +13,13 @@
 
 namespace kxipp {
 
+// The terms of the map that do not change along row y.
+struct RowTerms {
+    double x, y, w;  // m01 y, m11 y, m21 y
+    RowTerms(const WarpPlan& plan, int row)
+        : x(plan.job.toSource[0][1] * row), y(plan.job.toSource[1][1] * row), w(plan.job.toSource[2][1] * row) {}
+};
+
 // Rows [top, bottom) of the destination, row y within spans[y - top] cut to columns [left, right).
 struct WarpBlock {
     const WarpSpan* spans;
@@ -47,6 +54,31 @@ bool WarpBlockByPixel(const WarpPlan& plan, const WarpBlock& block) {
     return written;
 }
 
+// The loop of the vector forms: startRow(terms) readies the form's lanes for a row, group(x, out)
+// samples pixels x .. x + lanes - 1 into out and returns true where all of them are plain
+// samples; the other groups and the rows' tails go pixel by pixel. Inlined into each form, so
+// that its kernels are compiled for the form's level.
+template <int lanes, typename StartRow, typename Group>
+[[gnu::always_inline]] inline bool WarpBlockByGroups(const WarpPlan& plan, const WarpBlock& block, StartRow startRow,
+                                                     Group group) {
+    bool written = false;
+    for (int y = block.top; y < block.bottom; ++y) {
+        const WarpSpan span = block.Cut(y);
+        startRow(RowTerms(plan, y));
+        Ipp8u* row = RowAt(plan.job.dst, plan.job.dstStep, y);
+        int x = span.begin;
+        for (; x + lanes <= span.end; x += lanes) {
+            if (group(x, row + 4 * static_cast<std::ptrdiff_t>(x))) {
+                written = true;
+            } else {
+                written |= WarpPixelRun<Isa::Sse2>(plan, y, x, x + lanes);
+            }
+        }
+        written |= WarpPixelRun<Isa::Sse2>(plan, y, x, span.end);
+    }
+    return written;
+}
+
 bool WarpBlockSse2(const WarpPlan& plan, const WarpBlock& block);
 bool WarpBlockAvx2(const WarpPlan& plan, const WarpBlock& block);
 
@@ -64,11 +96,26 @@ inline int32_t LaneBound(int64_t bound) {
         std::clamp<int64_t>(bound, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// The terms of the map that do not change along row y.
-struct RowTerms {
-    double x, y, w;  // m01 y, m11 y, m21 y
-    RowTerms(const WarpPlan& plan, int row)
-        : x(plan.job.toSource[0][1] * row), y(plan.job.toSource[1][1] * row), w(plan.job.toSource[2][1] * row) {}
+// What the vector forms take from a plan, as numbers to broadcast.
+struct LaneTerms {
+    double m[3][3];
+    double lines[4][3] = {};
+    double area[4];    // x0, x1, y0, y1
+    int32_t plain[4];  // the plain box, in 1/65536: x0, x1, y0, y1
+    bool perspective, gradients, clip;
+
+    explicit LaneTerms(const WarpPlan& plan)
+        : area{double(plan.job.area.x0), double(plan.job.area.x1), double(plan.job.area.y0), double(plan.job.area.y1)},
+          plain{LaneBound(plan.plainX0), LaneBound(plan.plainX1), LaneBound(plan.plainY0), LaneBound(plan.plainY1)},
+          perspective(!plan.affine),
+          gradients(perspective && plan.job.smooth),
+          clip(plan.job.clip && !plan.clipHoldsInPlain) {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) m[r][c] = plan.job.toSource[r][c];
+        for (int i = 0; i < 4 && clip; ++i)
+            for (int c = 0; c < 3; ++c) lines[i][c] = plan.clip[i][c];
+    }
 };
+
 
 }  // namespace kxipp

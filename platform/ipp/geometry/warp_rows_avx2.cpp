@@ -15,28 +15,24 @@ struct Lanes {
     __m256d m[3][3];
     __m256d termX, termY, termW;  // of the row in hand
     __m256d lines[4][3];
-    __m256d areaX0, areaX1, areaY0, areaY1;
+    __m256d area[4];  // x0, x1, y0, y1
     __m256i plainLow, plainHigh;  // the plain box: x bounds in the low half, y bounds in the high one
     bool perspective, gradients, clip;
 };
 
 KXIPP_AVX2 Lanes LanesOf(const WarpPlan& plan) {
-    const WarpJob& job = plan.job;
-    const SampleArea& a = job.area;
+    const LaneTerms t(plan);
     Lanes l;
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) l.m[r][c] = _mm256_set1_pd(job.toSource[r][c]);
-    l.clip = job.clip && !plan.clipHoldsInPlain;
-    for (int i = 0; i < 4 && l.clip; ++i)
-        for (int c = 0; c < 3; ++c) l.lines[i][c] = _mm256_set1_pd(plan.clip[i][c]);
-    l.areaX0 = _mm256_set1_pd(a.x0);
-    l.areaX1 = _mm256_set1_pd(a.x1);
-    l.areaY0 = _mm256_set1_pd(a.y0);
-    l.areaY1 = _mm256_set1_pd(a.y1);
-    l.plainLow = _mm256_setr_m128i(_mm_set1_epi32(LaneBound(plan.plainX0)), _mm_set1_epi32(LaneBound(plan.plainY0)));
-    l.plainHigh = _mm256_setr_m128i(_mm_set1_epi32(LaneBound(plan.plainX1)), _mm_set1_epi32(LaneBound(plan.plainY1)));
-    l.perspective = !plan.affine;
-    l.gradients = l.perspective && job.smooth;
+        for (int c = 0; c < 3; ++c) l.m[r][c] = _mm256_set1_pd(t.m[r][c]);
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 3; ++c) l.lines[i][c] = _mm256_set1_pd(t.lines[i][c]);
+    for (int i = 0; i < 4; ++i) l.area[i] = _mm256_set1_pd(t.area[i]);
+    l.plainLow = _mm256_setr_m128i(_mm_set1_epi32(t.plain[0]), _mm_set1_epi32(t.plain[2]));
+    l.plainHigh = _mm256_setr_m128i(_mm_set1_epi32(t.plain[1]), _mm_set1_epi32(t.plain[3]));
+    l.perspective = t.perspective;
+    l.gradients = t.gradients;
+    l.clip = t.clip;
     return l;
 }
 
@@ -96,8 +92,8 @@ KXIPP_AVX2 bool PlainPositions(const Lanes& l, int x, __m256i& positions) {
     const __m256d atX = _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_castsi256_si128(positions)), scale);
     const __m256d atY = _mm256_mul_pd(_mm256_cvtepi32_pd(_mm256_extracti128_si256(positions, 1)), scale);
     const __m256d ww = _mm256_mul_pd(w, w);
-    const __m256d covered = _mm256_and_pd(WhollyCovered(l, 0, atX, l.areaX0, l.areaX1, ww),
-                                          WhollyCovered(l, 1, atY, l.areaY0, l.areaY1, ww));
+    const __m256d covered = _mm256_and_pd(WhollyCovered(l, 0, atX, l.area[0], l.area[1], ww),
+                                          WhollyCovered(l, 1, atY, l.area[2], l.area[3], ww));
     return _mm256_movemask_pd(covered) == 0xF;
 }
 
@@ -170,29 +166,21 @@ KXIPP_AVX2 void SampleFour(const Ipp8u* src, int step, __m256i positions, Ipp8u*
 }  // namespace
 
 KXIPP_AVX2 bool WarpBlockAvx2(const WarpPlan& plan, const WarpBlock& block) {
-    const WarpJob& job = plan.job;
     Lanes lanes = LanesOf(plan);
-    bool written = false;
-    for (int y = block.top; y < block.bottom; ++y) {
-        const WarpSpan span = block.Cut(y);
-        const RowTerms terms(plan, y);
+    const Ipp8u* src = plan.job.src;
+    const int step = plan.job.srcStep;
+    const auto startRow = [&](const RowTerms& terms) KXIPP_AVX2 {
         lanes.termX = _mm256_set1_pd(terms.x);
         lanes.termY = _mm256_set1_pd(terms.y);
         lanes.termW = _mm256_set1_pd(terms.w);
-        Ipp8u* row = RowAt(job.dst, job.dstStep, y);
-        int x = span.begin;
-        for (; x + kLanes <= span.end; x += kLanes) {
-            __m256i positions;
-            if (PlainPositions(lanes, x, positions)) {
-                SampleFour(job.src, job.srcStep, positions, row + 4 * static_cast<std::ptrdiff_t>(x));
-                written = true;
-            } else {
-                written |= WarpPixelRun<Isa::Sse2>(plan, y, x, x + kLanes);
-            }
-        }
-        written |= WarpPixelRun<Isa::Sse2>(plan, y, x, span.end);
-    }
-    return written;
+    };
+    const auto group = [&](int x, Ipp8u* out) KXIPP_AVX2 {
+        __m256i positions;
+        if (!PlainPositions(lanes, x, positions)) return false;
+        SampleFour(src, step, positions, out);
+        return true;
+    };
+    return WarpBlockByGroups<kLanes>(plan, block, startRow, group);
 }
 
 }  // namespace kxipp

@@ -15,30 +15,23 @@ struct Lanes {
     __m128d m[3][3];
     __m128d termX, termY, termW;  // of the row in hand
     __m128d lines[4][3];
-    __m128d areaX0, areaX1, areaY0, areaY1;
-    __m128i plainX0, plainX1, plainY0, plainY1;
+    __m128d area[4];  // x0, x1, y0, y1
+    __m128i plain[4];  // the plain box: x0, x1, y0, y1
     bool perspective, gradients, clip;
 };
 
 Lanes LanesOf(const WarpPlan& plan) {
-    const WarpJob& job = plan.job;
-    const SampleArea& a = job.area;
+    const LaneTerms t(plan);
     Lanes l;
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) l.m[r][c] = _mm_set1_pd(job.toSource[r][c]);
-    l.clip = job.clip && !plan.clipHoldsInPlain;
-    for (int i = 0; i < 4 && l.clip; ++i)
-        for (int c = 0; c < 3; ++c) l.lines[i][c] = _mm_set1_pd(plan.clip[i][c]);
-    l.areaX0 = _mm_set1_pd(a.x0);
-    l.areaX1 = _mm_set1_pd(a.x1);
-    l.areaY0 = _mm_set1_pd(a.y0);
-    l.areaY1 = _mm_set1_pd(a.y1);
-    l.plainX0 = _mm_set1_epi32(LaneBound(plan.plainX0));
-    l.plainX1 = _mm_set1_epi32(LaneBound(plan.plainX1));
-    l.plainY0 = _mm_set1_epi32(LaneBound(plan.plainY0));
-    l.plainY1 = _mm_set1_epi32(LaneBound(plan.plainY1));
-    l.perspective = !plan.affine;
-    l.gradients = l.perspective && job.smooth;
+        for (int c = 0; c < 3; ++c) l.m[r][c] = _mm_set1_pd(t.m[r][c]);
+    for (int i = 0; i < 4; ++i)
+        for (int c = 0; c < 3; ++c) l.lines[i][c] = _mm_set1_pd(t.lines[i][c]);
+    for (int i = 0; i < 4; ++i) l.area[i] = _mm_set1_pd(t.area[i]);
+    for (int i = 0; i < 4; ++i) l.plain[i] = _mm_set1_epi32(t.plain[i]);
+    l.perspective = t.perspective;
+    l.gradients = t.gradients;
+    l.clip = t.clip;
     return l;
 }
 
@@ -94,14 +87,14 @@ bool PlainPair(const Lanes& l, int x, __m128i& px, __m128i& py) {
     // the lowest lane value, below it.
     px = FixedLanes(sx);
     py = FixedLanes(sy);
-    const __m128i box = _mm_and_si128(InBox(px, l.plainX0, l.plainX1), InBox(py, l.plainY0, l.plainY1));
+    const __m128i box = _mm_and_si128(InBox(px, l.plain[0], l.plain[1]), InBox(py, l.plain[2], l.plain[3]));
     if ((_mm_movemask_ps(_mm_castsi128_ps(box)) & 0x3) != 0x3) return false;
     if (!l.gradients) return true;
     const __m128d scale = _mm_set1_pd(1.0 / static_cast<double>(kPositionOne));
     const __m128d atX = _mm_mul_pd(_mm_cvtepi32_pd(px), scale), atY = _mm_mul_pd(_mm_cvtepi32_pd(py), scale);
     const __m128d ww = _mm_mul_pd(w, w);
     const __m128d covered =
-        _mm_and_pd(WhollyCovered(l, 0, atX, l.areaX0, l.areaX1, ww), WhollyCovered(l, 1, atY, l.areaY0, l.areaY1, ww));
+        _mm_and_pd(WhollyCovered(l, 0, atX, l.area[0], l.area[1], ww), WhollyCovered(l, 1, atY, l.area[2], l.area[3], ww));
     return _mm_movemask_pd(covered) == 0x3;
 }
 
@@ -134,29 +127,21 @@ void SampleFour(const Ipp8u* src, int step, __m128i px, __m128i py, Ipp8u* out) 
 }  // namespace
 
 bool WarpBlockSse2(const WarpPlan& plan, const WarpBlock& block) {
-    const WarpJob& job = plan.job;
     Lanes lanes = LanesOf(plan);
-    bool written = false;
-    for (int y = block.top; y < block.bottom; ++y) {
-        const WarpSpan span = block.Cut(y);
-        const RowTerms terms(plan, y);
+    const Ipp8u* src = plan.job.src;
+    const int step = plan.job.srcStep;
+    const auto startRow = [&](const RowTerms& terms) {
         lanes.termX = _mm_set1_pd(terms.x);
         lanes.termY = _mm_set1_pd(terms.y);
         lanes.termW = _mm_set1_pd(terms.w);
-        Ipp8u* row = RowAt(job.dst, job.dstStep, y);
-        int x = span.begin;
-        for (; x + kLanes <= span.end; x += kLanes) {
-            __m128i px, py;
-            if (PlainPositions(lanes, x, px, py)) {
-                SampleFour(job.src, job.srcStep, px, py, row + 4 * static_cast<std::ptrdiff_t>(x));
-                written = true;
-            } else {
-                written |= WarpPixelRun<Isa::Sse2>(plan, y, x, x + kLanes);
-            }
-        }
-        written |= WarpPixelRun<Isa::Sse2>(plan, y, x, span.end);
-    }
-    return written;
+    };
+    const auto group = [&](int x, Ipp8u* out) {
+        __m128i px, py;
+        if (!PlainPositions(lanes, x, px, py)) return false;
+        SampleFour(src, step, px, py, out);
+        return true;
+    };
+    return WarpBlockByGroups<kLanes>(plan, block, startRow, group);
 }
 
 }  // namespace kxipp
