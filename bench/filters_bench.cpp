@@ -1,11 +1,14 @@
-// The accelerated smoothing and morphology operations on a 1280 x 720 32-bit image, beside
-// OpenCV's functions for the same filters with a replicated border, one thread.
+// The accelerated smoothing and morphology operations on 3840 x 2160 and 1280 x 720 32-bit images,
+// beside OpenCV's functions for the same filters with a replicated border, one thread. Arguments:
+// width, height and, where the operation takes one, the radius.
 #include <rastrelle/accel_filters.h>
 #include <rastrelle/handles.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <map>
+#include <utility>
 
 #ifdef RASTRELLE_HAVE_OPENCV
 #include <opencv2/core.hpp>
@@ -14,96 +17,143 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
 // A 32-bit image with a busy, deterministic picture.
-void* MakePicture() {
+void* MakePicture(int width, int height) {
     void* image = DICreate();
-    DISetContent(image, kWidth, kHeight, 32);
+    DISetContent(image, width, height, 32);
     uint8_t* bits = DIGetBits(image);
     uint32_t state = 12345;
-    for (int i = 0; i < DIGetPitch(image) * kHeight; ++i) {
+    for (int64_t i = 0; i < int64_t{DIGetPitch(image)} * height; ++i) {
         state = state * 1664525u + 1013904223u;
         bits[i] = static_cast<uint8_t>(state >> 24);
     }
     return image;
 }
 
-void* Source() {
-    static void* const image = MakePicture();
-    return image;
-}
-void* Destination() {
-    static void* const image = MakePicture();
-    return image;
+// The source and destination of one size, made once, before any timing.
+struct Frame {
+    void* source;
+    void* destination;
+};
+
+const Frame& FrameOf(const benchmark::State& state) {
+    static std::map<std::pair<int64_t, int64_t>, Frame> frames;
+    const auto size = std::make_pair(state.range(0), state.range(1));
+    auto it = frames.find(size);
+    if (it == frames.end()) {
+        const int w = static_cast<int>(size.first), h = static_cast<int>(size.second);
+        it = frames.emplace(size, Frame{MakePicture(w, h), MakePicture(w, h)}).first;
+    }
+    return it->second;
 }
 
-void Run(benchmark::State& state, int (*filter)(void*, void*, int)) {
-    for (auto _ : state) benchmark::DoNotOptimize(filter(Destination(), Source(), static_cast<int>(state.range(0))));
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Args({3840, 2160})->Args({1280, 720})->Unit(benchmark::kMillisecond);
+}
+template <int... radii>
+void SizesAndRadii(benchmark::internal::Benchmark* b) {
+    for (const int r : {radii...}) b->Args({3840, 2160, r})->Args({1280, 720, r});
+    b->Unit(benchmark::kMillisecond);
 }
 
-void BM_FilterBox(benchmark::State& state) { Run(state, FilterBox); }
-void BM_FilterMedian(benchmark::State& state) { Run(state, FilterMedian); }
-void BM_FilterGauss(benchmark::State& state) { Run(state, FilterGauss); }
-void BM_FilterSharpen(benchmark::State& state) { Run(state, FilterSharpen); }
-void BM_ErodeImage(benchmark::State& state) { Run(state, ErodeImage); }
-void BM_MorphOpen(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(MorphImage(Destination(), Source(), MORPH_OPEN));
+template <typename Operation>
+void Run(benchmark::State& state, Operation operation) {
+    const Frame& frame = FrameOf(state);
+    for (auto _ : state) benchmark::DoNotOptimize(operation(frame.destination, frame.source));
 }
 
-BENCHMARK(BM_FilterBox)->Arg(1)->Arg(5);
-BENCHMARK(BM_FilterMedian)->Arg(1)->Arg(3);
-BENCHMARK(BM_FilterGauss)->Arg(1);
-BENCHMARK(BM_FilterSharpen)->Arg(1);
-BENCHMARK(BM_ErodeImage)->Arg(1);
-BENCHMARK(BM_MorphOpen);
+int Radius(const benchmark::State& state) { return static_cast<int>(state.range(2)); }
+
+void BM_FilterMedian(benchmark::State& state) {
+    Run(state, [r = Radius(state)](void* d, void* s) { return FilterMedian(d, s, r); });
+}
+void BM_FilterBox(benchmark::State& state) {
+    Run(state, [r = Radius(state)](void* d, void* s) { return FilterBox(d, s, r); });
+}
+void BM_FilterGauss(benchmark::State& state) {
+    Run(state, [](void* d, void* s) { return FilterGauss(d, s, 1); });
+}
+void BM_FilterSharpen(benchmark::State& state) {
+    Run(state, [](void* d, void* s) { return FilterSharpen(d, s, 1); });
+}
+void BM_ErodeImageOne(benchmark::State& state) { Run(state, ErodeImageOne); }
+void BM_DilateImageOne(benchmark::State& state) {
+    Run(state, [](void* d, void* s) { return DilateImageOne(d, s, 1); });
+}
+template <int operation>
+void BM_MorphImage(benchmark::State& state) {
+    Run(state, [](void* d, void* s) { return MorphImage(d, s, operation); });
+}
+
+BENCHMARK(BM_FilterMedian)->Apply(SizesAndRadii<1, 2, 3>);
+BENCHMARK(BM_FilterBox)->Apply(SizesAndRadii<1, 5>);
+BENCHMARK(BM_FilterGauss)->Apply(Sizes);
+BENCHMARK(BM_FilterSharpen)->Apply(Sizes);
+BENCHMARK(BM_ErodeImageOne)->Apply(Sizes);
+BENCHMARK(BM_DilateImageOne)->Apply(Sizes);
+BENCHMARK(BM_MorphImage<MORPH_OPEN>)->Name("BM_MorphOpen")->Apply(Sizes);
+BENCHMARK(BM_MorphImage<MORPH_CLOSE>)->Name("BM_MorphClose")->Apply(Sizes);
+BENCHMARK(BM_MorphImage<MORPH_GRADIENT>)->Name("BM_MorphGradient")->Apply(Sizes);
 
 #ifdef RASTRELLE_HAVE_OPENCV
-cv::Mat Wrap(void* image) { return cv::Mat(kHeight, kWidth, CV_8UC4, DIGetBits(image), DIGetPitch(image)); }
+cv::Mat Wrap(void* image) {
+    return cv::Mat(DIGetHeight(image), DIGetWidth(image), CV_8UC4, DIGetBits(image), DIGetPitch(image));
+}
 
 template <typename Filter>
 void RunOpenCv(benchmark::State& state, Filter filter) {
     cv::setNumThreads(1);
-    const cv::Mat src = Wrap(Source());
-    cv::Mat dst = Wrap(Destination());
-    for (auto _ : state) filter(src, dst, static_cast<int>(state.range(0)));
+    const Frame& frame = FrameOf(state);
+    const cv::Mat src = Wrap(frame.source);
+    cv::Mat dst = Wrap(frame.destination);
+    for (auto _ : state) filter(src, dst);
 }
 
+void BM_OpenCvMedianBlur(benchmark::State& state) {
+    RunOpenCv(state, [r = Radius(state)](const cv::Mat& s, cv::Mat& d) { cv::medianBlur(s, d, 2 * r + 1); });
+}
 void BM_OpenCvBlur(benchmark::State& state) {
-    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d, int r) {
+    RunOpenCv(state, [r = Radius(state)](const cv::Mat& s, cv::Mat& d) {
         cv::blur(s, d, cv::Size(2 * r + 1, 2 * r + 1), cv::Point(-1, -1), cv::BORDER_REPLICATE);
     });
 }
-void BM_OpenCvMedianBlur(benchmark::State& state) {
-    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d, int r) { cv::medianBlur(s, d, 2 * r + 1); });
-}
 void BM_OpenCvGaussianBlur(benchmark::State& state) {
-    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d, int) {
+    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d) {
         cv::GaussianBlur(s, d, cv::Size(3, 3), 0, 0, cv::BORDER_REPLICATE);
     });
 }
 void BM_OpenCvSharpen(benchmark::State& state) {
     const cv::Mat kernel = (cv::Mat_<float>(3, 3) << -1, -1, -1, -1, 16, -1, -1, -1, -1) / 8;
-    RunOpenCv(state, [&kernel](const cv::Mat& s, cv::Mat& d, int) {
+    RunOpenCv(state, [&kernel](const cv::Mat& s, cv::Mat& d) {
         cv::filter2D(s, d, -1, kernel, cv::Point(-1, -1), 0, cv::BORDER_REPLICATE);
     });
 }
 void BM_OpenCvErode(benchmark::State& state) {
-    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d, int) { cv::erode(s, d, cv::Mat()); });
+    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d) {
+        cv::erode(s, d, cv::Mat(), cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    });
 }
-void BM_OpenCvOpen(benchmark::State& state) {
-    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d, int) {
-        cv::morphologyEx(s, d, cv::MORPH_OPEN, cv::Mat(), cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+void BM_OpenCvDilate(benchmark::State& state) {
+    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d) {
+        cv::dilate(s, d, cv::Mat(), cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    });
+}
+template <int operation>
+void BM_OpenCvMorphologyEx(benchmark::State& state) {
+    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d) {
+        cv::morphologyEx(s, d, operation, cv::Mat(), cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
     });
 }
 
-BENCHMARK(BM_OpenCvBlur)->Arg(1)->Arg(5);
-BENCHMARK(BM_OpenCvMedianBlur)->Arg(1)->Arg(3);
-BENCHMARK(BM_OpenCvGaussianBlur)->Arg(1);
-BENCHMARK(BM_OpenCvSharpen)->Arg(1);
-BENCHMARK(BM_OpenCvErode)->Arg(1);
-BENCHMARK(BM_OpenCvOpen)->Arg(1);
+BENCHMARK(BM_OpenCvMedianBlur)->Apply(SizesAndRadii<1, 2, 3>);
+BENCHMARK(BM_OpenCvBlur)->Apply(SizesAndRadii<1, 5>);
+BENCHMARK(BM_OpenCvGaussianBlur)->Apply(Sizes);
+BENCHMARK(BM_OpenCvSharpen)->Apply(Sizes);
+BENCHMARK(BM_OpenCvErode)->Apply(Sizes);
+BENCHMARK(BM_OpenCvDilate)->Apply(Sizes);
+BENCHMARK(BM_OpenCvMorphologyEx<cv::MORPH_OPEN>)->Name("BM_OpenCvOpen")->Apply(Sizes);
+BENCHMARK(BM_OpenCvMorphologyEx<cv::MORPH_CLOSE>)->Name("BM_OpenCvClose")->Apply(Sizes);
+BENCHMARK(BM_OpenCvMorphologyEx<cv::MORPH_GRADIENT>)->Name("BM_OpenCvGradient")->Apply(Sizes);
 #endif
 
 }  // namespace
