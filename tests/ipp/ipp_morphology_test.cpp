@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -160,4 +163,105 @@ TEST(IppMorphAdv, Statuses) {
     EXPECT_EQ(open(7, {2, 2}, ippBorderRepl, made.get()), ippStsStepErr);
     EXPECT_EQ(open(b.step, {2, 2}, ippBorderConst, made.get()), ippStsBadArgErr);
     EXPECT_EQ(open(b.step, {2, 2}, ippBorderRepl, made.get()), ippStsNoErr);
+}
+
+namespace {
+
+// An element: the mask's bytes row by row, its size and its anchor.
+struct Element {
+    std::vector<Ipp8u> mask;
+    IppiSize size;
+    IppiPoint anchor;
+};
+
+// The pick over the element of a w x h picture read with its edge replicated.
+std::vector<Ipp8u> PickOver(const std::vector<Ipp8u>& picture, int w, int h, const Element& e, bool maximum) {
+    std::vector<Ipp8u> out(picture.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                int v = maximum ? 0 : 255;
+                for (int j = 0; j < e.size.height; ++j)
+                    for (int i = 0; i < e.size.width; ++i) {
+                        if (!e.mask[j * e.size.width + i]) continue;
+                        const int sx = std::clamp(x - e.anchor.x + i, 0, w - 1);
+                        const int sy = std::clamp(y - e.anchor.y + j, 0, h - 1);
+                        const int s = picture[(sy * w + sx) * 4 + c];
+                        v = maximum ? std::max(v, s) : std::min(v, s);
+                    }
+                out[(y * w + x) * 4 + c] = static_cast<Ipp8u>(v);
+            }
+    return out;
+}
+
+std::vector<Ipp8u> RegionBytes(const C4Buffer& b, int w, int h) {
+    std::vector<Ipp8u> bytes;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (Ipp8u v : b.At(x, y)) bytes.push_back(v);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(IppMorphAdv, EveryElementShapeAndAnchorInPlaceAndNot) {
+    const std::vector<Element> elements = {
+        {std::vector<Ipp8u>(9, 1), {3, 3}, {1, 1}},
+        {std::vector<Ipp8u>(15, 1), {5, 3}, {0, 2}},
+        {std::vector<Ipp8u>(15, 1), {3, 5}, {2, 4}},
+        {std::vector<Ipp8u>(8, 1), {4, 2}, {3, 0}},
+        {{1}, {1, 1}, {0, 0}},
+        {{1, 0, 0, 1, 1, 0, 0, 1, 1}, {3, 3}, {2, 0}},
+    };
+    for (const IppiSize roi : {IppiSize{1, 1}, IppiSize{5, 4}, IppiSize{9, 7}, IppiSize{2, 11}}) {
+        const C4Buffer src = ScrambledBuffer(roi.width, roi.height);
+        const std::vector<Ipp8u> picture = RegionBytes(src, roi.width, roi.height);
+        for (const Element& e : elements) {
+            IppiMorphAdvState* made = nullptr;
+            ASSERT_EQ(ippiMorphAdvInitAlloc_8u_C4R(&made, roi, e.mask.data(), e.size, e.anchor), ippStsNoErr);
+            const State state(made);
+            const auto eroded = PickOver(picture, roi.width, roi.height, e, false);
+            const auto dilated = PickOver(picture, roi.width, roi.height, e, true);
+            std::vector<Ipp8u> gradient(picture.size());
+            for (std::size_t i = 0; i < picture.size(); ++i) gradient[i] = static_cast<Ipp8u>(dilated[i] - eroded[i]);
+            const struct {
+                MorphBorder run;
+                std::vector<Ipp8u> expected;
+            } cases[] = {{ippiMorphOpenBorder_8u_C4R, PickOver(eroded, roi.width, roi.height, e, true)},
+                         {ippiMorphCloseBorder_8u_C4R, PickOver(dilated, roi.width, roi.height, e, false)},
+                         {ippiMorphGradientBorder_8u_C4R, gradient}};
+            for (const auto& c : cases) {
+                C4Buffer separate(roi.width, roi.height, Grey(7));
+                C4Buffer inPlace = src;
+                ASSERT_EQ(c.run(src.bytes.data(), src.step, separate.Data(), separate.step, roi, ippBorderRepl, made),
+                          ippStsNoErr);
+                ASSERT_EQ(c.run(inPlace.Data(), src.step, inPlace.Data(), src.step, roi, ippBorderRepl, made),
+                          ippStsNoErr);
+                const std::string where = std::to_string(e.size.width) + "x" + std::to_string(e.size.height) +
+                                          " on " + std::to_string(roi.width) + "x" + std::to_string(roi.height);
+                EXPECT_EQ(RegionBytes(separate, roi.width, roi.height), c.expected) << where;
+                EXPECT_EQ(RegionBytes(inPlace, roi.width, roi.height), c.expected) << where << " in place";
+            }
+        }
+    }
+}
+
+TEST(IppMorphAdv, OverlappingRegionsReadTheSourceAsItWas) {
+    // The destination starts two rows and one pixel further on in the same block.
+    C4Buffer block = ScrambledBuffer(8, 9);
+    const IppiSize roi{6, 6};
+    const std::vector<Ipp8u> picture = RegionBytes(block, roi.width, roi.height);
+    const Element square{std::vector<Ipp8u>(9, 1), {3, 3}, {1, 1}};
+    const State state = MakeState(roi);
+    ASSERT_EQ(ippiMorphGradientBorder_8u_C4R(block.Data(), block.step, block.Data() + 2 * block.step + 4, block.step,
+                                             roi, ippBorderRepl, state.get()),
+              ippStsNoErr);
+    const auto eroded = PickOver(picture, roi.width, roi.height, square, false);
+    const auto dilated = PickOver(picture, roi.width, roi.height, square, true);
+    for (int y = 0; y < roi.height; ++y)
+        for (int x = 0; x < roi.width; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const std::size_t i = (y * roi.width + x) * 4 + c;
+                ASSERT_EQ(block.At(x + 1, y + 2)[c], static_cast<Ipp8u>(dilated[i] - eroded[i])) << x << "," << y;
+            }
 }

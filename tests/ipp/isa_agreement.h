@@ -7,20 +7,26 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <cstdint>
 #include <string>
 
-// A w x h picture of random bytes, its rows padded to an odd step.
+// A w x h picture of random bytes (a linear congruential sequence: cheap on large frames), its rows
+// padded past a multiple of the vector width.
 inline C4Buffer RandomPicture(int w, int h, unsigned seed) {
     C4Buffer b(w, h, Grey(0), 12);
-    std::mt19937 gen(seed);
-    for (Ipp8u& v : b.bytes) v = static_cast<Ipp8u>(gen());
+    uint32_t state = seed;
+    for (Ipp8u& v : b.bytes) {
+        state = state * 1664525u + 1013904223u;
+        v = static_cast<Ipp8u>(state >> 24);
+    }
     return b;
 }
 
 // op(dst) writes into a w x h destination that starts as the same random bytes at every level.
+// Nothing runs when the layer is held to plain C++: there is nothing to compare.
 template <typename Op>
 void ExpectSameAtEveryIsa(const std::string& what, int w, int h, Op&& op) {
+    if (kxipp::ActiveIsa() == kxipp::Isa::Scalar) return;
     const C4Buffer start = RandomPicture(w, h, 7);
     C4Buffer reference = start;
     IppStatus referenceStatus = ippStsNoErr;

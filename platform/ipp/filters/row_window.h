@@ -1,10 +1,12 @@
-// Row windows of the small fixed-mask filters. The source rows a filter reads around each row of
-// its region are copied out before that row is written, so the filter gives the out-of-place
-// result also when its destination is its source (filters run in place in a work image).
+// Row windows of the small fixed-mask filters. When the destination may share bytes with what a
+// filter reads, the source rows it reads around each row of its region are copied out before that
+// row is written, so the filter gives the out-of-place result also in place (filters run in place
+// in a work image); otherwise the rows are read where they are.
 #pragma once
 
 #include "core/roi.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -20,14 +22,40 @@ struct Reach {
     int rows;
 };
 
+// The addresses [begin, end) from the first to the last byte of a region widened by reach.
+struct ByteSpan {
+    std::uintptr_t begin, end;
+};
+inline ByteSpan SpanOf(const Ipp8u* p, int step, IppiSize roi, Reach reach) {
+    const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t lead = std::uintptr_t(reach.columns) * kPixelBytes;
+    return {base - std::uintptr_t(reach.rows) * std::uintptr_t(step) - lead,
+            base + std::uintptr_t(roi.height - 1 + reach.rows) * std::uintptr_t(step) + RowBytesC4(roi.width) + lead};
+}
+
+// Whether what a filter reads around its region in src and what it writes in dst may share bytes.
+inline bool MayOverlap(const Ipp8u* src, int srcStep, const Ipp8u* dst, int dstStep, IppiSize roi, Reach reach) {
+    const ByteSpan read = SpanOf(src, srcStep, roi, reach);
+    const ByteSpan written = SpanOf(dst, dstStep, roi, {0, 0});
+    return read.begin < written.end && written.begin < read.end;
+}
+
 // Calls kernel(rows, dstRow) for every row y of the region of 4-byte pixels, where rows[j]
-// (j = 0 .. 2 * reach.rows) is source row y - reach.rows + j, addressed from the region's
-// column 0 and readable reach.columns pixels beyond both ends. false when the copies cannot be
-// allocated.
+// (j = 0 .. 2 * reach.rows) is source row y - reach.rows + j or a copy of it, addressed from the
+// region's column 0 and readable reach.columns pixels beyond both ends. false when the copies
+// cannot be allocated.
 template <typename Kernel>
 bool ForEachRowWindow(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi, Reach reach,
                       Kernel&& kernel) {
     const int count = 2 * reach.rows + 1;
+    const Ipp8u* rows[kMaxWindowRows];
+    if (!MayOverlap(src, srcStep, dst, dstStep, roi, reach)) {
+        for (int y = 0; y < roi.height; ++y) {
+            for (int j = 0; j < count; ++j) rows[j] = RowAt(src, srcStep, y - reach.rows + j);
+            kernel(rows, RowAt(dst, dstStep, y));
+        }
+        return true;
+    }
     const std::size_t lead = std::size_t(reach.columns) * kPixelBytes;
     const std::size_t span = RowBytesC4(roi.width) + 2 * lead;
     const std::unique_ptr<Ipp8u[]> ring(new (std::nothrow) Ipp8u[span * count]);
@@ -36,7 +64,6 @@ bool ForEachRowWindow(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, Ip
     const auto load = [&](int row) { std::memcpy(slot(row), RowAt(src, srcStep, row) - lead, span); };
 
     for (int row = -reach.rows; row < reach.rows; ++row) load(row);
-    const Ipp8u* rows[kMaxWindowRows];
     for (int y = 0; y < roi.height; ++y) {
         load(y + reach.rows);
         for (int j = 0; j < count; ++j) rows[j] = slot(y - reach.rows + j) + lead;

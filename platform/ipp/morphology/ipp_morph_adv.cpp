@@ -1,11 +1,16 @@
+// Opening, closing and gradient in one pass down the region: each row of the first stage is made
+// into a ring of rows when the second stage first needs it, so no whole bordered copy of the
+// source or of the stage between is ever made. The replicated border is read by clamping rows and
+// widening each row by its edge pixels.
 #include "ipp_morph_adv.h"
 
-#include "ipp_border_copy.h"
 #include "filters/filter_args.h"
-#include "morphology/min_max.h"
+#include "filters/row_window.h"
+#include "morphology/pick_rows.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -16,18 +21,17 @@ namespace {
 
 constexpr int kPixelBytes = 4;
 
-// A block of 4-byte pixels with rows step bytes apart.
-struct Block {
+// count rows of rowBytes bytes each.
+struct Rows {
     std::unique_ptr<Ipp8u[]> bytes;
-    int step = 0;
+    std::size_t rowBytes = 0;
 
-    bool Allocate(int64_t width, int64_t height) {
-        const int64_t rowBytes = width * kPixelBytes;
-        if (rowBytes > INT32_MAX) return false;
-        step = static_cast<int>(std::max<int64_t>(rowBytes, 1));
-        bytes.reset(new (std::nothrow) Ipp8u[std::size_t(step) * std::size_t(std::max<int64_t>(height, 1))]);
+    bool Allocate(std::size_t size, int count) {
+        rowBytes = size;
+        bytes.reset(new (std::nothrow) Ipp8u[std::max<std::size_t>(size * std::size_t(count), 1)]);
         return bytes != nullptr;
     }
+    Ipp8u* Row(int i) const { return bytes.get() + rowBytes * std::size_t(i); }
 };
 
 }  // namespace
@@ -36,16 +40,16 @@ struct IppiMorphAdvState {
     IppiSize roi;
     IppiSize mask;
     IppiPoint anchor;
-    std::vector<IppiPoint> cells;
-    bool wholeMask;  // every cell of the mask belongs to the element: the picks are separable
-    Block bordered;  // a region with the element's reach around it, replicated
-    Block stage;     // a region between the two passes
-    Block row;       // one bordered row: the picks down the mask's rows
+    std::vector<IppiPoint> cells;  // in row order
+    bool wholeMask;                // every cell of the mask belongs to the element: the picks are separable
+    Rows stage;                    // the first stage's row k in slot k % mask.height
+    Rows source;                   // source row r in slot r % mask.height, when the source is the destination
+    Rows widened;                  // one row widened by the mask, its edge pixels repeated
+    Rows eroded;                   // the gradient's eroded row
+    std::vector<const Ipp8u*> window;  // the rows a row of a stage reads, one per mask row
 };
 
 namespace {
-
-enum class Sequence { Open, Close, Gradient };
 
 IppStatus CheckRegionArgs(const Ipp8u* src, int srcStep, const Ipp8u* dst, int dstStep, IppiSize roi,
                           IppiBorderType border, const IppiMorphAdvState* state) {
@@ -57,81 +61,120 @@ IppStatus CheckRegionArgs(const Ipp8u* src, int srcStep, const Ipp8u* dst, int d
     return ippStsNoErr;
 }
 
-// Copies the region into the state's bordered block, its edge replicated over the element's reach.
-void Border(IppiMorphAdvState& state, const Ipp8u* src, int srcStep, IppiSize roi) {
-    const IppiSize widened{roi.width + state.mask.width - 1, roi.height + state.mask.height - 1};
-    ippiCopyReplicateBorder_8u_C4R(src, srcStep, roi, state.bordered.bytes.get(), state.bordered.step, widened,
-                                   state.anchor.y, state.anchor.x);
+// Repeats the first and last of the width pixels starting at pixel left of row over the left
+// pixels before them and the right pixels after them.
+void RepeatEdges(Ipp8u* row, int left, int width, int right) {
+    const Ipp8u* first = row + kPixelBytes * left;
+    const Ipp8u* last = first + kPixelBytes * (width - 1);
+    for (int x = 0; x < left; ++x) std::memcpy(row + kPixelBytes * x, first, kPixelBytes);
+    for (int x = 0; x < right; ++x) std::memcpy(row + kPixelBytes * (left + width + x), last, kPixelBytes);
 }
 
-// Picks over the element's cells of the bordered block into the region of dst.
-template <typename Pick>
-void ApplyCells(const IppiMorphAdvState& state, Ipp8u* dst, int dstStep, IppiSize roi) {
-    const Pick pick;
-    const std::size_t bytes = kxipp::RowBytesC4(roi.width);
-    for (int y = 0; y < roi.height; ++y) {
-        Ipp8u* out = RowAt(dst, dstStep, y);
-        bool first = true;
-        for (const IppiPoint& cell : state.cells) {
-            const Ipp8u* in = RowAt(state.bordered.bytes.get(), state.bordered.step, y + cell.y) + kPixelBytes * cell.x;
-            if (first) {
-                std::copy_n(in, bytes, out);
-                first = false;
-            } else {
-                for (std::size_t i = 0; i < bytes; ++i) out[i] = pick(out[i], in[i]);
-            }
-        }
-    }
-}
-
-// The same for an element of the whole mask: down the mask's rows, then across its columns.
-template <typename Pick>
-void ApplyWholeMask(const IppiMorphAdvState& state, Ipp8u* dst, int dstStep, IppiSize roi) {
-    const Pick pick;
-    const std::size_t bytes = kxipp::RowBytesC4(roi.width);
-    const std::size_t span = kxipp::RowBytesC4(roi.width + state.mask.width - 1);
-    Ipp8u* const column = state.row.bytes.get();
-    for (int y = 0; y < roi.height; ++y) {
-        std::copy_n(RowAt(state.bordered.bytes.get(), state.bordered.step, y), span, column);
-        for (int j = 1; j < state.mask.height; ++j) {
-            const Ipp8u* in = RowAt(state.bordered.bytes.get(), state.bordered.step, y + j);
-            for (std::size_t i = 0; i < span; ++i) column[i] = pick(column[i], in[i]);
-        }
-        Ipp8u* out = RowAt(dst, dstStep, y);
-        std::copy_n(column, bytes, out);
-        for (int k = 1; k < state.mask.width; ++k) {
-            const Ipp8u* in = column + kPixelBytes * k;
-            for (std::size_t i = 0; i < bytes; ++i) out[i] = pick(out[i], in[i]);
-        }
-    }
-}
-
-template <typename Pick>
-void Apply(const IppiMorphAdvState& state, Ipp8u* dst, int dstStep, IppiSize roi) {
+// One row of a stage: out[x] is the pick over the element's cells (i, j) of pixel
+// x + i - anchor.x (held to [0, width)) of window[j].
+void StageRow(IppiMorphAdvState& state, const kxipp::PickRows& pick, int width, Ipp8u* out) {
+    const int left = state.anchor.x, right = state.mask.width - 1 - state.anchor.x;
+    const std::ptrdiff_t bytes = std::ptrdiff_t{kPixelBytes} * width;
+    Ipp8u* const widened = state.widened.Row(0);
+    Ipp8u* const inside = widened + kPixelBytes * left;
     if (state.wholeMask) {
-        ApplyWholeMask<Pick>(state, dst, dstStep, roi);
-    } else {
-        ApplyCells<Pick>(state, dst, dstStep, roi);
+        pick.down(state.window.data(), state.mask.height, inside, bytes);
+        RepeatEdges(widened, left, width, right);
+        pick.across(widened, state.mask.width, out, bytes);
+        return;
+    }
+    int widenedRow = -1;
+    for (const IppiPoint& cell : state.cells) {
+        if (cell.y != widenedRow) {
+            std::memcpy(inside, state.window[cell.y], bytes);
+            RepeatEdges(widened, left, width, right);
+            widenedRow = cell.y;
+        }
+        const Ipp8u* in = widened + kPixelBytes * cell.x;
+        if (&cell == &state.cells.front()) {
+            std::memcpy(out, in, bytes);
+        } else {
+            const Ipp8u* const both[2] = {out, in};
+            pick.down(both, 2, out, bytes);
+        }
     }
 }
 
-template <typename FirstPick, typename SecondPick>
-void RunTwoPasses(IppiMorphAdvState& state, const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi) {
-    Border(state, src, srcStep, roi);
-    Apply<FirstPick>(state, state.stage.bytes.get(), state.stage.step, roi);
-    Border(state, state.stage.bytes.get(), state.stage.step, roi);
-    Apply<SecondPick>(state, dst, dstStep, roi);
+// The source rows as the stages read them: in place, or copied into the state's ring when the
+// destination is the source (a row is copied before the destination row it lies in is written).
+class SourceRows {
+public:
+    SourceRows(IppiMorphAdvState& state, const Ipp8u* src, int step, bool copy)
+        : state_(state), src_(src), step_(step), copy_(copy) {}
+
+    // Row r; rows are asked for in an order whose highest row only grows, each within the mask's
+    // height of it.
+    const Ipp8u* Row(int r, int width) {
+        if (!copy_) return RowAt(src_, step_, r);
+        const int slots = state_.mask.height;
+        for (; loaded_ <= r; ++loaded_) {
+            std::memcpy(state_.source.Row(loaded_ % slots), RowAt(src_, step_, loaded_), kxipp::RowBytesC4(width));
+        }
+        return state_.source.Row(r % slots);
+    }
+
+private:
+    IppiMorphAdvState& state_;
+    const Ipp8u* src_;
+    int step_;
+    bool copy_;
+    int loaded_ = 0;
+};
+
+// Points the state's window at the rows first - anchor.y .. of a stage, held to [0, height).
+template <typename RowOf>
+void Window(IppiMorphAdvState& state, int first, int height, RowOf&& rowOf) {
+    for (int j = 0; j < state.mask.height; ++j) state.window[j] = rowOf(std::clamp(first - state.anchor.y + j, 0, height - 1));
 }
 
-void RunGradient(IppiMorphAdvState& state, const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi) {
-    Border(state, src, srcStep, roi);
-    Apply<kxipp::Minimum>(state, state.stage.bytes.get(), state.stage.step, roi);
-    Apply<kxipp::Maximum>(state, dst, dstStep, roi);
-    const std::size_t bytes = kxipp::RowBytesC4(roi.width);
+void TwoStages(IppiMorphAdvState& state, const kxipp::PickRows& first, const kxipp::PickRows& second,
+               SourceRows& source, Ipp8u* dst, int dstStep, IppiSize roi) {
+    const int below = state.mask.height - 1 - state.anchor.y;
+    const int slots = state.mask.height;
+    int made = 0;  // stage rows made so far
     for (int y = 0; y < roi.height; ++y) {
+        for (; made <= std::min(roi.height - 1, y + below); ++made) {
+            Window(state, made, roi.height, [&](int r) { return source.Row(r, roi.width); });
+            StageRow(state, first, roi.width, state.stage.Row(made % slots));
+        }
+        Window(state, y, roi.height, [&](int r) { return static_cast<const Ipp8u*>(state.stage.Row(r % slots)); });
+        StageRow(state, second, roi.width, RowAt(dst, dstStep, y));
+    }
+}
+
+void Gradient(IppiMorphAdvState& state, const kxipp::MorphRows& kernels, SourceRows& source, Ipp8u* dst,
+              int dstStep, IppiSize roi) {
+    const std::ptrdiff_t bytes = std::ptrdiff_t{kPixelBytes} * roi.width;
+    Ipp8u* const eroded = state.eroded.Row(0);
+    for (int y = 0; y < roi.height; ++y) {
+        Window(state, y, roi.height, [&](int r) { return source.Row(r, roi.width); });
         Ipp8u* out = RowAt(dst, dstStep, y);
-        const Ipp8u* eroded = RowAt(state.stage.bytes.get(), state.stage.step, y);
-        for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<Ipp8u>(out[i] - eroded[i]);
+        StageRow(state, kernels.min, roi.width, eroded);
+        StageRow(state, kernels.max, roi.width, out);
+        kernels.subtract(out, eroded, out, bytes);
+    }
+}
+
+enum class Sequence { Open, Close, Gradient };
+
+void RunFrom(Sequence sequence, IppiMorphAdvState& state, SourceRows& source, Ipp8u* dst, int dstStep,
+             IppiSize roi) {
+    const kxipp::MorphRows& kernels = kxipp::PickMorphRows();
+    switch (sequence) {
+        case Sequence::Open:
+            TwoStages(state, kernels.min, kernels.max, source, dst, dstStep, roi);
+            break;
+        case Sequence::Close:
+            TwoStages(state, kernels.max, kernels.min, source, dst, dstStep, roi);
+            break;
+        case Sequence::Gradient:
+            Gradient(state, kernels, source, dst, dstStep, roi);
+            break;
     }
 }
 
@@ -139,16 +182,20 @@ IppStatus Run(Sequence sequence, const Ipp8u* src, int srcStep, Ipp8u* dst, int 
               IppiBorderType border, IppiMorphAdvState* state) {
     const IppStatus status = CheckRegionArgs(src, srcStep, dst, dstStep, roi, border, state);
     if (status != ippStsNoErr) return status;
-    switch (sequence) {
-        case Sequence::Open:
-            RunTwoPasses<kxipp::Minimum, kxipp::Maximum>(*state, src, srcStep, dst, dstStep, roi);
-            break;
-        case Sequence::Close:
-            RunTwoPasses<kxipp::Maximum, kxipp::Minimum>(*state, src, srcStep, dst, dstStep, roi);
-            break;
-        case Sequence::Gradient:
-            RunGradient(*state, src, srcStep, dst, dstStep, roi);
-            break;
+    if (!kxipp::MayOverlap(src, srcStep, dst, dstStep, roi, {0, 0})) {
+        SourceRows source(*state, src, srcStep, false);
+        RunFrom(sequence, *state, source, dst, dstStep, roi);
+    } else if (src == dst && srcStep == dstStep) {
+        SourceRows source(*state, src, srcStep, true);
+        RunFrom(sequence, *state, source, dst, dstStep, roi);
+    } else {
+        // Regions that overlap otherwise: the whole source is read from a copy.
+        const std::size_t rowBytes = kxipp::RowBytesC4(roi.width);
+        const std::unique_ptr<Ipp8u[]> copy(new (std::nothrow) Ipp8u[rowBytes * std::size_t(roi.height)]);
+        if (!copy) return ippStsMemAllocErr;
+        for (int y = 0; y < roi.height; ++y) std::memcpy(copy.get() + rowBytes * y, RowAt(src, srcStep, y), rowBytes);
+        SourceRows source(*state, copy.get(), static_cast<int>(rowBytes), false);
+        RunFrom(sequence, *state, source, dst, dstStep, roi);
     }
     return ippStsNoErr;
 }
@@ -162,18 +209,24 @@ IppStatus ippiMorphAdvInitAlloc_8u_C4R(IppiMorphAdvState** ppState, IppiSize roi
     const IppStatus status = kxipp::CheckMask(maskSize, anchor, false);
     if (status != ippStsNoErr) return status;
 
-    std::unique_ptr<IppiMorphAdvState> state(new (std::nothrow)
-                                                 IppiMorphAdvState{roiSize, maskSize, anchor, {}, false, {}, {}, {}});
+    std::unique_ptr<IppiMorphAdvState> state(new (std::nothrow) IppiMorphAdvState{
+        roiSize, maskSize, anchor, {}, false, {}, {}, {}, {}, {}});
     if (!state) return ippStsMemAllocErr;
     for (int j = 0; j < maskSize.height; ++j)
         for (int i = 0; i < maskSize.width; ++i)
             if (pMask[std::size_t(j) * maskSize.width + i]) state->cells.push_back({i, j});
     if (state->cells.empty()) return ippStsZeroMaskValuesErr;
     state->wholeMask = state->cells.size() == std::size_t(maskSize.width) * std::size_t(maskSize.height);
-    const int64_t height = std::max(roiSize.height, 0);
-    const int64_t borderedWidth = int64_t{roiSize.width} + maskSize.width - 1;
-    if (!state->bordered.Allocate(borderedWidth, height + maskSize.height - 1) ||
-        !state->stage.Allocate(roiSize.width, height) || !state->row.Allocate(borderedWidth, 1)) {
+    const int64_t widenedBytes = (int64_t{roiSize.width} + maskSize.width - 1) * kPixelBytes;
+    if (widenedBytes > INT32_MAX) return ippStsMemAllocErr;
+    const std::size_t rowBytes = kxipp::RowBytesC4(roiSize.width);
+    try {
+        state->window.resize(std::size_t(maskSize.height));
+    } catch (const std::bad_alloc&) {
+        return ippStsMemAllocErr;
+    }
+    if (!state->stage.Allocate(rowBytes, maskSize.height) || !state->source.Allocate(rowBytes, maskSize.height) ||
+        !state->widened.Allocate(std::size_t(widenedBytes), 1) || !state->eroded.Allocate(rowBytes, 1)) {
         return ippStsMemAllocErr;
     }
     *ppState = state.release();
