@@ -2,6 +2,7 @@
 // flat-and-edged pictures of awkward sizes.
 #include "isa_agreement.h"
 
+#include <ipp_filter_median.h>
 #include <ipp_morph_adv.h>
 #include <ipp_morphology.h>
 
@@ -28,7 +29,59 @@ C4Buffer Picture(int w, int h, bool banded) {
 
 using Morph3x3 = IppStatus (*)(const Ipp8u*, int, Ipp8u*, int, IppiSize);
 
+constexpr int kMargin = 4;  // pixels around a filter's source region, as far as any mask here reaches
+
+// A square median of side over a region of size, the source region kMargin pixels into src.
+IppStatus SquareMedian(const C4Buffer& src, C4Buffer& dst, IppiSize size, int side, IppiPoint anchor) {
+    return ippiFilterMedian_8u_C4R(src.bytes.data() + kMargin * (src.step + 4), src.step, dst.Data(), dst.step, size,
+                                   {side, side}, anchor);
+}
+
 }  // namespace
+
+TEST(FilterAgreement, SquareMedians) {
+    const struct {
+        int side;
+        IppiPoint anchor;
+    } masks[] = {{3, {1, 1}}, {3, {0, 2}}, {5, {2, 2}}, {5, {4, 1}}};
+    for (const IppiSize size : kSizes) {
+        for (const bool banded : {false, true}) {
+            const C4Buffer src = Picture(size.width + 2 * kMargin, size.height + 2 * kMargin, banded);
+            for (const auto& m : masks) {
+                const std::string what = "median " + std::to_string(m.side) + " anchor " + std::to_string(m.anchor.x) +
+                                         "," + std::to_string(m.anchor.y);
+                ExpectSameAtEveryIsa(Named(what, size), size.width, size.height,
+                                     [&](C4Buffer& dst) { return SquareMedian(src, dst, size, m.side, m.anchor); });
+            }
+        }
+    }
+}
+
+TEST(FilterAgreement, SmallMediansInPlaceAndNot) {
+    using Small = IppStatus (*)(const Ipp8u*, int, Ipp8u*, int, IppiSize, IppiMaskSize);
+    const struct {
+        const char* name;
+        Small run;
+        IppiMaskSize mask;
+    } forms[] = {{"vertical", ippiFilterMedianVert_8u_C4R, ippMskSize1x3},
+                 {"horizontal", ippiFilterMedianHoriz_8u_C4R, ippMskSize3x1},
+                 {"cross", ippiFilterMedianCross_8u_AC4R, ippMskSize3x3}};
+    for (const IppiSize size : kSizes) {
+        const C4Buffer src = Picture(size.width + 2, size.height + 2, false);
+        for (const auto& f : forms) {
+            ExpectSameAtEveryIsa(Named(f.name, size), size.width + 2, size.height + 2, [&](C4Buffer& dst) {
+                return f.run(src.bytes.data() + src.step + 4, src.step, dst.Data() + dst.step + 4, dst.step, size,
+                             f.mask);
+            });
+            ExpectSameAtEveryIsa(Named(std::string(f.name) + " in place", size), size.width + 2, size.height + 2,
+                                 [&](C4Buffer& dst) {
+                                     dst = src;
+                                     Ipp8u* region = dst.Data() + dst.step + 4;
+                                     return f.run(region, dst.step, region, dst.step, size, f.mask);
+                                 });
+        }
+    }
+}
 
 TEST(FilterAgreement, ErodeAndDilate3x3) {
     const struct {
@@ -84,10 +137,18 @@ TEST(FilterAgreement, OpenCloseGradient) {
 }
 
 TEST(FilterAgreement, LargeFrame) {
-    const IppiSize size{3838, 2158};
-    const C4Buffer src = Picture(size.width + 2, size.height + 2, false);
-    ExpectSameAtEveryIsa("erode 3840x2160", size.width + 2, size.height + 2, [&](C4Buffer& dst) {
-        return ippiErode3x3_8u_C4R(src.bytes.data() + src.step + 4, src.step, dst.Data() + dst.step + 4, dst.step,
-                                   size);
+    const IppiSize size{3840, 2160};
+    const C4Buffer src = Picture(size.width + 2 * kMargin, size.height + 2 * kMargin, false);
+    const Ipp8u* region = src.bytes.data() + kMargin * (src.step + 4);
+    ExpectSameAtEveryIsa("erode 3840x2160", size.width, size.height, [&](C4Buffer& dst) {
+        return ippiErode3x3_8u_C4R(region, src.step, dst.Data(), dst.step, size);
     });
+    ExpectSameAtEveryIsa("median 3 3840x2160", size.width, size.height,
+                         [&](C4Buffer& dst) { return SquareMedian(src, dst, size, 3, {1, 1}); });
+    ExpectSameAtEveryIsa("cross median 3840x2160", size.width, size.height, [&](C4Buffer& dst) {
+        return ippiFilterMedianCross_8u_AC4R(region, src.step, dst.Data(), dst.step, size, ippMskSize3x3);
+    });
+    // The plain 5 x 5 median is the running histogram, slow on a whole frame: a strip of its rows.
+    ExpectSameAtEveryIsa("median 5 3840x90", size.width, 90,
+                         [&](C4Buffer& dst) { return SquareMedian(src, dst, {size.width, 90}, 5, {2, 2}); });
 }

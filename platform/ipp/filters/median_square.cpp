@@ -1,13 +1,16 @@
-// The median over a rectangular mask. A 3 x 3 mask runs a fixed selection network over whole rows
-// of bytes; any other mask slides one running histogram per channel along each row and tracks the
-// median from the previous one (cost per pixel grows with the mask height only).
+// The median over a rectangular mask. 3 x 3 and (above the plain level) 5 x 5 masks sort each
+// column of a row once and select each median from the sorted columns by a fixed network; any
+// other mask slides one running histogram per channel along each row and tracks the median from
+// the previous one (cost per pixel grows with the mask height only).
 #include "ipp_filter_median.h"
 
 #include "filters/filter_args.h"
+#include "filters/median_rows.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 
 using kxipp::RowAt;
 
@@ -57,32 +60,20 @@ void Gather(RunningMedian* channels, const Ipp8u* src, int step, int firstRow, i
     }
 }
 
-inline void Order(Ipp8u& a, Ipp8u& b) {
-    const Ipp8u low = std::min(a, b);
-    b = std::max(a, b);
-    a = low;
-}
-
-// The median of nine values by a network of 19 comparisons (Devillard's selection network).
-inline Ipp8u Median9(Ipp8u p0, Ipp8u p1, Ipp8u p2, Ipp8u p3, Ipp8u p4, Ipp8u p5, Ipp8u p6, Ipp8u p7, Ipp8u p8) {
-    Order(p1, p2); Order(p4, p5); Order(p7, p8); Order(p0, p1); Order(p3, p4); Order(p6, p7);
-    Order(p1, p2); Order(p4, p5); Order(p7, p8); Order(p0, p3); Order(p5, p8); Order(p4, p7);
-    Order(p3, p6); Order(p1, p4); Order(p2, p5); Order(p4, p7); Order(p4, p2); Order(p6, p4);
-    Order(p4, p2);
-    return p4;
-}
-
-void Median3x3(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi, IppiPoint anchor) {
+// The 3 x 3 and 5 x 5 medians by the row kernels: the mask's rows from its first column.
+IppStatus MedianBySortedColumns(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi, int side,
+                                IppiPoint anchor, void (*row)(const Ipp8u* const*, Ipp8u*, std::ptrdiff_t, Ipp8u*)) {
     const std::ptrdiff_t bytes = std::ptrdiff_t(roi.width) * kChannels;
+    const std::unique_ptr<Ipp8u[]> scratch(new (std::nothrow) Ipp8u[kxipp::MedianScratchBytes(bytes, side)]);
+    if (!scratch) return ippStsMemAllocErr;
+    const Ipp8u* rows[5];
     for (int y = 0; y < roi.height; ++y) {
-        const Ipp8u* a = RowAt(src, srcStep, y - anchor.y) - std::ptrdiff_t(anchor.x) * kChannels;
-        const Ipp8u* b = RowAt(a, srcStep, 1);
-        const Ipp8u* c = RowAt(a, srcStep, 2);
-        Ipp8u* out = RowAt(dst, dstStep, y);
-        for (std::ptrdiff_t i = 0; i < bytes; ++i) {
-            out[i] = Median9(a[i], a[i + 4], a[i + 8], b[i], b[i + 4], b[i + 8], c[i], c[i + 4], c[i + 8]);
+        for (int j = 0; j < side; ++j) {
+            rows[j] = RowAt(src, srcStep, y - anchor.y + j) - std::ptrdiff_t(anchor.x) * kChannels;
         }
+        row(rows, RowAt(dst, dstStep, y), bytes, scratch.get());
     }
+    return ippStsNoErr;
 }
 
 }  // namespace
@@ -92,9 +83,12 @@ IppStatus ippiFilterMedian_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, i
     IppStatus status = kxipp::CheckFilterArgs(pSrc, srcStep, pDst, dstStep, dstRoiSize);
     if (status == ippStsNoErr) status = kxipp::CheckMask(maskSize, anchor, true);
     if (status != ippStsNoErr) return status;
+    const kxipp::MedianRows& kernels = kxipp::PickMedianRows();
     if (maskSize.width == 3 && maskSize.height == 3) {
-        Median3x3(pSrc, srcStep, pDst, dstStep, dstRoiSize, anchor);
-        return ippStsNoErr;
+        return MedianBySortedColumns(pSrc, srcStep, pDst, dstStep, dstRoiSize, 3, anchor, kernels.square3);
+    }
+    if (maskSize.width == 5 && maskSize.height == 5 && kernels.square5) {
+        return MedianBySortedColumns(pSrc, srcStep, pDst, dstStep, dstRoiSize, 5, anchor, kernels.square5);
     }
 
     const int64_t rank = int64_t{maskSize.width} * maskSize.height / 2;

@@ -5,7 +5,7 @@
 //   anchored at anchor from the mask's first row and column, all four bytes. Not in place.
 //   Statuses: ippStsNullPtrErr, ippStsSizeErr (a region side of 0 or less), ippStsStepErr (a step
 //   of 0 or less), ippStsMaskSizeErr (a side of 0 or less, or even), ippStsAnchorErr (anchor
-//   outside the mask), else ippStsNoErr.
+//   outside the mask), ippStsMemAllocErr (no room for one row's working copy), else ippStsNoErr.
 // - ippiFilterMedianVert_8u_C4R (ippMskSize1x3) and ippiFilterMedianHoriz_8u_C4R (ippMskSize3x1):
 //   the median of the pixel and its neighbours above and below, or left and right; all four bytes.
 // - ippiFilterMedianCross_8u_AC4R (ippMskSize3x3): the median of the five pixels of the cross
