@@ -1,9 +1,7 @@
-// The median filters' row kernels, written once over an operations type O: O::V holds O::kLanes
-// bytes (one in the plain form, 16 or 32 in the vector forms) with O::Load, O::Store,
-// O::StoreColour, O::Min and O::Max. Each form's file instantiates them with its own types, which
-// are file-local, so no instantiation is shared between files compiled for different processors.
+// The median filters' row kernels, written once over an operations type O (see core/lanes.h).
 #pragma once
 
+#include "core/lanes.h"
 #include "filters/median25_network.h"
 #include "ipp_types.h"
 
@@ -103,36 +101,5 @@ void Median25OfSortedColumns(const Ipp8u* const* sorted, Ipp8u* out, std::ptrdif
         O::Store(out + i, Median25OfSortedColumns<O>(s));
     }
 }
-
-// Calls run(ops, begin, end) over [0, n) with ops an O in whole steps of O::kLanes, the last one
-// moved back to end at n (it writes a few bytes again, with the values they already have: no
-// kernel reads what it writes); a row narrower than one step runs with a Plain.
-template <class O, class Plain, class Run>
-void OverRow(std::ptrdiff_t n, Run&& run) {
-    if (n < O::kLanes) {
-        run(Plain{}, 0, n);
-        return;
-    }
-    const std::ptrdiff_t bulk = n - n % O::kLanes;
-    run(O{}, 0, bulk);
-    if (bulk < n) run(O{}, n - O::kLanes, n);
-}
-
-namespace {
-
-// The plain form: one byte a step. File-local, as every form's operations are.
-struct ByteOps {
-    using V = Ipp8u;
-    static constexpr std::ptrdiff_t kLanes = 1;
-    static V Load(const Ipp8u* p) { return *p; }
-    static void Store(Ipp8u* p, V v) { *p = v; }
-    static void StoreColour(Ipp8u* out, std::ptrdiff_t i, V v) {
-        if (i % kPixel != kPixel - 1) out[i] = v;
-    }
-    static V Min(V a, V b) { return a < b ? a : b; }
-    static V Max(V a, V b) { return a < b ? b : a; }
-};
-
-}  // namespace
 
 }  // namespace kxipp::median

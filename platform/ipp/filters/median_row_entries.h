@@ -1,5 +1,4 @@
-// The entries of a level's median row kernels over its operations type O, rows narrower than one
-// of its steps taking the plain form. Included by each form's file after its operations.
+// The entries of a level's median row kernels over its operations type O (see core/lanes.h).
 #pragma once
 
 #include "filters/median_kernels.h"
@@ -10,14 +9,14 @@ namespace {
 
 template <class O>
 void ThreeRow(const Ipp8u* a, const Ipp8u* b, const Ipp8u* c, Ipp8u* out, std::ptrdiff_t n) {
-    OverRow<O, ByteOps>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
+    OverlappingLastStep<O>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
         Three<decltype(ops)>(a, b, c, out, begin, end);
     });
 }
 
 template <class O>
 void CrossRow(const Ipp8u* up, const Ipp8u* mid, const Ipp8u* down, Ipp8u* out, std::ptrdiff_t n) {
-    OverRow<O, ByteOps>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
+    OverlappingLastStep<O>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
         Cross<decltype(ops)>(up, mid, down, out, begin, end);
     });
 }
@@ -28,10 +27,10 @@ void SquareRow(const Ipp8u* const* rows, Ipp8u* out, std::ptrdiff_t n, Ipp8u* sc
     const std::ptrdiff_t widened = n + kPixel * (side - 1);
     Ipp8u* sorted[side];
     for (int r = 0; r < side; ++r) sorted[r] = scratch + r * widened;
-    OverRow<O, ByteOps>(widened, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
+    OverlappingLastStep<O>(widened, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
         SortColumns<decltype(ops), side>(rows, sorted, begin, end);
     });
-    OverRow<O, ByteOps>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
+    OverlappingLastStep<O>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
         if constexpr (side == 3) {
             Median9OfSortedColumns<decltype(ops)>(sorted, out, begin, end);
         } else {

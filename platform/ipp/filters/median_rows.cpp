@@ -7,9 +7,8 @@
 
 namespace kxipp {
 
-const MedianRows kScalarMedianRows{
-    median::kEntries<median::ByteOps>.three, median::kEntries<median::ByteOps>.cross,
-    median::kEntries<median::ByteOps>.square3, nullptr};
+const MedianRows kScalarMedianRows{median::kEntries<ByteLanes>.three, median::kEntries<ByteLanes>.cross,
+                                   median::kEntries<ByteLanes>.square3, nullptr};
 
 const MedianRows& PickMedianRows() {
     return *Pick(Forms<const MedianRows*>{&kScalarMedianRows, &kSse2MedianRows, &kAvx2MedianRows});

@@ -1,28 +1,10 @@
 // The SSE2 median row kernels, 16 bytes at a time.
+#include "core/lanes_sse2.h"
 #include "filters/median_row_entries.h"
 #include "filters/median_row_forms.h"
 
-#include <emmintrin.h>
-
 namespace kxipp {
 
-namespace {
-
-struct Sse2Ops {
-    using V = __m128i;
-    static constexpr std::ptrdiff_t kLanes = 16;
-    static V Load(const Ipp8u* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-    static void Store(Ipp8u* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-    static void StoreColour(Ipp8u* out, std::ptrdiff_t i, V v) {
-        const V alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        Store(out + i, _mm_or_si128(_mm_and_si128(Load(out + i), alpha), _mm_andnot_si128(alpha, v)));
-    }
-    static V Min(V a, V b) { return _mm_min_epu8(a, b); }
-    static V Max(V a, V b) { return _mm_max_epu8(a, b); }
-};
-
-}  // namespace
-
-const MedianRows kSse2MedianRows = median::kEntries<Sse2Ops>;
+const MedianRows kSse2MedianRows = median::kEntries<Sse2Lanes>;
 
 }  // namespace kxipp
