@@ -32,7 +32,7 @@ public:
     Workspace(int ringRows, int columns, int width)
         : ringRows_(ringRows),
           rowBytes_(static_cast<size_t>(columns) * kPixelBytes),
-          rows_(new (std::nothrow) uint8_t[(static_cast<size_t>(ringRows) + 2) * rowBytes_ +
+          rows_(new (std::nothrow) uint8_t[(static_cast<size_t>(ringRows) + 1) * rowBytes_ +
                                            static_cast<size_t>(width) * kPixelBytes]),
           sums_(new (std::nothrow) Sum[(static_cast<size_t>(columns) + 1) * Lanes]()) {
         if (rows_) std::memset(Zero(), 0, rowBytes_);
