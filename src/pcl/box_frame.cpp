@@ -59,8 +59,8 @@ bool BoxFrame::Expanded(const DibImage& picture, unsigned int copyEdge, int left
     frame.height_ = height;
     frame.pictureBytes_ = bitCount / 8;
     frame.fill_ = bitCount == kColourBitCount ? kUnweightedZero : kZeroPixel;
-    // A picture without pixels has no stretch, and no blur reads its frame.
-    if (copyEdge && ImageWidth(picture) > 0 && ImageHeight(picture) > 0) {
+    // The kernels stretch from one pixel or more to 2 x 2 or more; otherwise the margins stay zero.
+    if (copyEdge && ImageWidth(picture) > 0 && ImageHeight(picture) > 0 && width >= 2 && height >= 2) {
         frame.columns_ = NearestIndices(ImageWidth(picture), width);
         frame.rows_ = NearestIndices(ImageHeight(picture), height);  // the kernels count rows from the top
     }

@@ -161,14 +161,14 @@ std::unique_ptr<FCObjImage> Numbered(int width, int height, int bitCount, int se
 }
 
 // ExpandFrame and the framed backup, built row by row, are the frame of the stretch and the
-// blit, also when a processor's earlier backup of that geometry is reused or the margins exceed the
+// blit (none for a frame one pixel wide, which no stretch reaches), also when a processor's earlier backup of that geometry is reused or the margins exceed the
 // picture.
 TEST(TakeFramedBackup, IsTheExpandedFrameOfTheImage) {
     struct Case {
         int width, height, left, top, right, bottom;
     };
     for (int bits : {24, 32})
-        for (const Case& c : {Case{1, 1, 1, 1, 1, 1}, Case{2, 2, 2, 2, 2, 2}, Case{5, 3, 2, 1, 0, 3},
+        for (const Case& c : {Case{1, 1, 0, 2, 0, 1}, Case{1, 1, 1, 1, 1, 1}, Case{2, 2, 2, 2, 2, 2}, Case{5, 3, 2, 1, 0, 3},
                               Case{7, 4, 9, 9, 9, 9}, Case{1, 6, 3, 0, 2, 4}}) {
             SCOPED_TRACE(testing::Message() << bits << " bits " << c.width << "x" << c.height);
             BackupHolder holder;

@@ -65,8 +65,8 @@ struct FrameCase {
     int width, height, before, after;
 };
 
-// One pixel, odd widths, and margins wider than the picture.
-const FrameCase kFrameCases[] = {{1, 1, 1, 0}, {1, 1, 4, 3}, {5, 3, 2, 2}, {7, 1, 1, 1},
+// One pixel (without margins: too small to stretch), odd widths, and margins wider than the picture.
+const FrameCase kFrameCases[] = {{1, 1, 0, 0}, {1, 1, 1, 0}, {1, 1, 4, 3}, {5, 3, 2, 2}, {7, 1, 1, 1},
                                  {1, 6, 3, 2}, {2, 2, 2, 2}, {9, 4, 16, 16}, {31, 5, 4, 4}};
 
 TEST(BoxFrame, ExpandedRowsAreThoseOfTheExpandedImage) {
