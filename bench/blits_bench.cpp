@@ -1,6 +1,6 @@
 // Fills, blits and the alpha blends on a 3840 x 2160 image, against the physical limits
-// (memset and memcpy over the same bytes), plain loops of the same blend rules, and OpenCV's
-// constant-weight blend where it is found.
+// (memset and memcpy over the same bytes), plain loops of the same blend rules, and, where
+// OpenCV is found, AlphaBlend's rule written with OpenCV's vectorised primitives.
 #include <rastrelle/blend.h>
 #include <rastrelle/fills_blits.h>
 #include <rastrelle/handles.h>
@@ -133,14 +133,46 @@ void BM_MergeImageOpaque(benchmark::State& state) {
 }
 
 #ifdef RASTRELLE_HAVE_OPENCV
-// A constant-weight blend of the same bytes: what a vectorised library reaches for a simpler rule.
-void BM_OpenCvAddWeighted(benchmark::State& state) {
+// AlphaBlend at 100 percent in OpenCV's primitives, the same arithmetic on the same bytes: each
+// colour byte (s * a + d * (255 - a)) / 255 truncated, a the source alpha, and the destination
+// alpha kept (its weights are 0 and 255). The truncation is a rounding of (sum - 127) / 255,
+// which no tie can reach. Every work matrix is made before the loop.
+class OpenCvAlphaBlend {
+public:
+    OpenCvAlphaBlend(uint8_t* dst, uint8_t* src)
+        : d_(kHeight, kWidth, CV_8UC4, dst), s_(kHeight, kWidth, CV_8UC4, src), weight_(kHeight, kWidth, CV_8UC4),
+          rest_(kHeight, kWidth, CV_8UC4), fromS_(kHeight, kWidth, CV_16UC4), fromD_(kHeight, kWidth, CV_16UC4),
+          zero_(kHeight, kWidth, CV_8UC1, cv::Scalar(0)) {}
+
+    void Run() {
+        const cv::Mat from[] = {s_, zero_};
+        const int pairs[] = {3, 0, 3, 1, 3, 2, 4, 3};  // the source alpha into bytes 0 to 2, 0 into byte 3
+        cv::mixChannels(from, 2, &weight_, 1, pairs, 4);
+        cv::bitwise_not(weight_, rest_);
+        cv::multiply(s_, weight_, fromS_, 1, CV_16U);
+        cv::multiply(d_, rest_, fromD_, 1, CV_16U);
+        cv::add(fromS_, fromD_, fromS_);
+        cv::subtract(fromS_, cv::Scalar::all(127), fromS_);
+        fromS_.convertTo(d_, CV_8U, 1.0 / 255);
+    }
+
+private:
+    cv::Mat d_, s_, weight_, rest_, fromS_, fromD_, zero_;
+};
+
+void BM_OpenCvAlphaBlend(benchmark::State& state) {
+    cv::setNumThreads(1);
     Image dst, src;
-    cv::Mat d(kHeight, kWidth, CV_8UC4, dst.bits());
-    cv::Mat s(kHeight, kWidth, CV_8UC4, src.bits());
-    Measure(state, kBytes, [&] { cv::addWeighted(s, 0.5, d, 0.5, 0.0, d); });
+    {
+        Image ours, theirs;  // alike, as every Image is
+        AlphaBlend(ours.image(), src.image(), 0, 0, -1, -1, 0, 0, 100);
+        OpenCvAlphaBlend(theirs.bits(), src.bits()).Run();
+        if (std::memcmp(ours.bits(), theirs.bits(), kBytes) != 0) state.SkipWithError("not AlphaBlend's bytes");
+    }
+    OpenCvAlphaBlend blend(dst.bits(), src.bits());
+    Measure(state, kBytes, [&] { blend.Run(); });
 }
-BENCHMARK(BM_OpenCvAddWeighted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCvAlphaBlend)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
