@@ -13,7 +13,9 @@
 //         YCCK are taken as Adobe writes them (inverted): red = C x K / 255.
 //   PNG   libpng: every colour type and depth; 16 bits scaled to 8 with rounding.
 //   GIF   giflib: the first frame on a transparent canvas the size of the logical screen.
-//   TIFF  libtiff's RGBA interface: the first directory, orientation flips applied.
+//   TIFF  libtiff's RGBA interface: the first directory, orientation flips applied. A file of
+//         which libtiff drops something (a tag it cannot read, data cut short) is refused;
+//         warnings that lose nothing (an unknown tag) are not.
 //   WebP  libwebp: the first frame (of an animation too) on a transparent canvas.
 // Writing:
 //   BMP   24 bits (BI_RGB); with alpha, 32 bits in a 108-byte header with an alpha mask.

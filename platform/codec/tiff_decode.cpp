@@ -20,11 +20,14 @@ void SwapRedBlue(uint8_t* pixels, size_t count) {
 
 // The first directory through libtiff's RGBA interface, which converts every photometric form it
 // knows and premultiplies unassociated alpha. It honours the orientation tag's flips, as drawing
-// the file upright does.
+// the file upright does. A file of which libtiff had to drop something is refused: libtiff would
+// otherwise draw a picture without it (a palette file whose colour map it could not read
+// comes out grey).
 bool DecodeTiff(const DecodeInput& in) {
     TiffMemory memory{in.data, in.size, nullptr, 0};
-    TiffHandle tif = OpenTiffMemory(memory, "r");
-    if (!tif) return false;
+    TiffReport report;
+    TiffHandle tif = OpenTiffMemory(memory, "r", &report);
+    if (!tif || report.dataLost) return false;
     uint32_t width = 0, height = 0;
     if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height))
         return false;
@@ -36,6 +39,7 @@ bool DecodeTiff(const DecodeInput& in) {
     const RgbaImageEnd end{&image};
     image.req_orientation = picture.bottomUp ? ORIENTATION_BOTLEFT : ORIENTATION_TOPLEFT;
     if (!TIFFRGBAImageGet(&image, reinterpret_cast<uint32_t*>(picture.bytes), width, height)) return false;
+    if (report.dataLost) return false;
     SwapRedBlue(picture.bytes, picture.PixelCount());
     return true;
 }

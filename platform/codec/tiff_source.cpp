@@ -4,8 +4,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace kxcodec {
 namespace {
@@ -55,7 +57,26 @@ toff_t SizeProc(thandle_t handle) { return Size(MemoryOf(handle)); }
 int NoMap(thandle_t, void**, toff_t*) { return 0; }
 void NoUnmap(thandle_t, void*, toff_t) {}
 
-int Silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+// Words of libtiff's warnings that say data was dropped or could not be read ("...; tag
+// ignored", "Ignoring ...", "Discarding ...", "Read error ...", "Not enough data ...").
+constexpr std::string_view kLossWords[] = {"ignor", "Ignor", "truncat", "Discard", "discard",
+                                           "IO error", "Read error", "Not enough data", "Premature"};
+
+bool TellsOfLoss(const char* format) {
+    const std::string_view text = format ? format : "";
+    return std::any_of(std::begin(kLossWords), std::end(kLossWords),
+                       [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+}
+
+int NoteError(TIFF*, void* report, const char*, const char*, va_list) {
+    if (report) static_cast<TiffReport*>(report)->dataLost = true;
+    return 1;
+}
+
+int NoteWarning(TIFF*, void* report, const char*, const char* format, va_list) {
+    if (report && TellsOfLoss(format)) static_cast<TiffReport*>(report)->dataLost = true;
+    return 1;
+}
 
 struct OptionsFree {
     void operator()(TIFFOpenOptions* options) const { TIFFOpenOptionsFree(options); }
@@ -63,11 +84,11 @@ struct OptionsFree {
 
 }  // namespace
 
-TiffHandle OpenTiffMemory(TiffMemory& memory, const char* mode) {
+TiffHandle OpenTiffMemory(TiffMemory& memory, const char* mode, TiffReport* report) {
     std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
     if (!options) return nullptr;
-    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Silence, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Silence, nullptr);
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), NoteError, report);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), NoteWarning, report);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxTiffAllocation);
     const std::string fullMode = std::string(mode) + "m";
     return TiffHandle(TIFFClientOpenExt("memory", fullMode.c_str(), &memory, ReadProc, WriteProc, SeekProc,

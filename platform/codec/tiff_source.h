@@ -22,8 +22,15 @@ struct TiffMemory {
     uint64_t position = 0;
 };
 
-// Opens memory with mode "r" or "w" (never memory-mapped); libtiff's errors and warnings go
-// nowhere. Null when libtiff refuses.
-TiffHandle OpenTiffMemory(TiffMemory& memory, const char* mode);
+// What libtiff's messages said about a file being read.
+struct TiffReport {
+    // An error, or a warning that data was lost: a tag or data ignored, cut short or unread.
+    // A warning that loses nothing (an unknown tag, a value libtiff assumes) leaves it false.
+    bool dataLost = false;
+};
+
+// Opens memory with mode "r" or "w" (never memory-mapped). libtiff's errors and warnings go
+// nowhere but into report, when one is given. Null when libtiff refuses.
+TiffHandle OpenTiffMemory(TiffMemory& memory, const char* mode, TiffReport* report = nullptr);
 
 }  // namespace kxcodec
