@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace codec_peers {
@@ -28,25 +29,56 @@ inline bool Spill(const std::string& path, const uint8_t* data, size_t size) {
     return static_cast<bool>(out);
 }
 
-// The file's pixels as blue, green, red, alpha; null on failure.
-inline std::unique_ptr<uint8_t[]> DecodeJpegFile(tjhandle tj, const std::string& path) {
+// The file's pixels as blue, green, red, alpha into the block that target(bytes) gives (null:
+// none); false on failure.
+template <class Target>
+bool DecodeJpegFile(tjhandle tj, const std::string& path, Target target) {
     const std::vector<uint8_t> file = Slurp(path);
     int w = 0, h = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(tj, file.data(), file.size(), &w, &h, &subsampling, &colorspace) != 0) return nullptr;
-    std::unique_ptr<uint8_t[]> pixels(new uint8_t[size_t{4} * w * h]);
-    if (tjDecompress2(tj, file.data(), file.size(), pixels.get(), w, 4 * w, h, TJPF_BGRA, 0) != 0) return nullptr;
-    return pixels;
+    if (tjDecompressHeader3(tj, file.data(), file.size(), &w, &h, &subsampling, &colorspace) != 0) return false;
+    uint8_t* pixels = target(size_t{4} * w * h);
+    return pixels && tjDecompress2(tj, file.data(), file.size(), pixels, w, 4 * w, h, TJPF_BGRA, 0) == 0;
 }
 
-inline std::unique_ptr<uint8_t[]> DecodePngFile(const std::string& path) {
+template <class Target>
+bool DecodePngFile(const std::string& path, Target target) {
     const std::vector<uint8_t> file = Slurp(path);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return nullptr;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) return false;
     image.format = PNG_FORMAT_BGRA;
-    std::unique_ptr<uint8_t[]> pixels(new uint8_t[PNG_IMAGE_SIZE(image)]);
-    if (!png_image_finish_read(&image, nullptr, pixels.get(), 0, nullptr)) return nullptr;
-    return pixels;
+    uint8_t* pixels = target(PNG_IMAGE_SIZE(image));
+    if (!pixels) {
+        png_image_free(&image);
+        return false;
+    }
+    return png_image_finish_read(&image, nullptr, pixels, 0, nullptr) != 0;
+}
+
+// Targets: a block made for the call, or one the caller keeps from call to call.
+struct FreshBlock {
+    std::unique_ptr<uint8_t[]>* block;
+    uint8_t* operator()(size_t bytes) const {
+        block->reset(new uint8_t[bytes]);
+        return block->get();
+    }
+};
+
+struct KeptBlock {
+    uint8_t* block;
+    size_t capacity;
+    uint8_t* operator()(size_t bytes) const { return bytes <= capacity ? block : nullptr; }
+};
+
+// The same into a block of their own, made for the call; null on failure.
+inline std::unique_ptr<uint8_t[]> DecodeJpegFile(tjhandle tj, const std::string& path) {
+    std::unique_ptr<uint8_t[]> pixels;
+    return DecodeJpegFile(tj, path, FreshBlock{&pixels}) ? std::move(pixels) : nullptr;
+}
+
+inline std::unique_ptr<uint8_t[]> DecodePngFile(const std::string& path) {
+    std::unique_ptr<uint8_t[]> pixels;
+    return DecodePngFile(path, FreshBlock{&pixels}) ? std::move(pixels) : nullptr;
 }
 
 // Blue, green, red rows stride bytes apart from rows, the start of the buffer (negative: the

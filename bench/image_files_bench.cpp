@@ -1,9 +1,10 @@
-// Loading and saving a 12-megapixel JPEG and PNG through the handles, side by side with the
+// Loading and saving a 3840 x 2160 JPEG and PNG through the handles, side by side with the
 // codec libraries' own APIs doing the same job on the same file (read the file, decode to
-// 8-bit blue, green, red, alpha; or encode and write the file). The ratio of a DILoadImage
-// row to its bare row is what the handle path adds over the library. A load into a new image
-// decodes straight into the block the image then keeps; a load into an image of the picture's
-// geometry reuses the image's block and pays for one copy into it.
+// 8-bit blue, green, red, alpha; or encode and write the file). The bare loads decode into a
+// block the caller keeps from call to call (and, for reference, into one made for each call),
+// so the ratio of a DILoadImage row to its bare row is all that the handle path adds over the
+// library, a new image's block included. A load into an image of the picture's geometry keeps
+// the image's block and pays for one copy into it.
 #include <rastrelle/handles.h>
 #include <rastrelle/image_files.h>
 
@@ -22,8 +23,9 @@
 
 namespace {
 
-constexpr int kWidth = 4000;
-constexpr int kHeight = 3000;
+constexpr int kWidth = 3840;
+constexpr int kHeight = 2160;
+constexpr size_t kBgraBytes = size_t{4} * kWidth * kHeight;
 constexpr int kJpegQuality = 90;  // what the codec layer writes too
 
 struct ImageDeleter {
@@ -106,6 +108,17 @@ void BM_LoadJpeg_DILoadImage_SameGeometry(benchmark::State& state) { LoadIntoSam
 
 void BM_LoadJpeg_TurboJPEG(benchmark::State& state) {
     tjhandle tj = tjInitDecompress();
+    const std::unique_ptr<uint8_t[]> pixels(new uint8_t[kBgraBytes]);
+    for (auto _ : state) {
+        if (!codec_peers::DecodeJpegFile(tj, TheFiles().jpeg, codec_peers::KeptBlock{pixels.get(), kBgraBytes}))
+            state.SkipWithError(tjGetErrorStr2(tj));
+        benchmark::DoNotOptimize(pixels.get());
+    }
+    tjDestroy(tj);
+}
+
+void BM_LoadJpeg_TurboJPEG_FreshBlock(benchmark::State& state) {
+    tjhandle tj = tjInitDecompress();
     for (auto _ : state) {
         const std::unique_ptr<uint8_t[]> pixels = codec_peers::DecodeJpegFile(tj, TheFiles().jpeg);
         if (!pixels) state.SkipWithError(tjGetErrorStr2(tj));
@@ -118,6 +131,15 @@ void BM_LoadPng_DILoadImage(benchmark::State& state) { LoadThroughHandle(state, 
 void BM_LoadPng_DILoadImage_SameGeometry(benchmark::State& state) { LoadIntoSameGeometry(state, TheFiles().png); }
 
 void BM_LoadPng_libpng(benchmark::State& state) {
+    const std::unique_ptr<uint8_t[]> pixels(new uint8_t[kBgraBytes]);
+    for (auto _ : state) {
+        if (!codec_peers::DecodePngFile(TheFiles().png, codec_peers::KeptBlock{pixels.get(), kBgraBytes}))
+            state.SkipWithError("libpng decode failed");
+        benchmark::DoNotOptimize(pixels.get());
+    }
+}
+
+void BM_LoadPng_libpng_FreshBlock(benchmark::State& state) {
     for (auto _ : state) {
         const std::unique_ptr<uint8_t[]> pixels = codec_peers::DecodePngFile(TheFiles().png);
         if (!pixels) state.SkipWithError("libpng decode failed");
@@ -161,9 +183,11 @@ void BM_SavePng_libpng(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LoadJpeg_TurboJPEG)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadJpeg_TurboJPEG_FreshBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJpeg_DILoadImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJpeg_DILoadImage_SameGeometry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPng_libpng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadPng_libpng_FreshBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPng_DILoadImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadPng_DILoadImage_SameGeometry)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveJpeg_TurboJPEG)->Unit(benchmark::kMillisecond);
