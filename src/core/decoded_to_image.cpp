@@ -6,6 +6,7 @@
 #include "core/pixel_access.h"
 
 #include <cstring>
+#include <typeinfo>
 
 namespace rastrelle {
 
@@ -26,8 +27,9 @@ public:
         FreePixelBlock(m_picture.bytes);
         m_picture = {nullptr, width, height, true};
         const size_t rows = m_picture.ByteCount();
-        unsigned char* block = zeroed ? NewPixelBlock(rows + kPixelBlockSpare) : NewUnsetPixelBlock(rows + kPixelBlockSpare);
-        if (block && !zeroed) std::memset(block + rows, 0, kPixelBlockSpare);
+        const size_t bytes = DibPixelBlockSize(width, height, kLoadedBitCount);
+        unsigned char* block = zeroed ? NewPixelBlock(bytes) : NewUnsetPixelBlock(bytes);
+        if (block && !zeroed) std::memset(block + rows, 0, bytes - rows);
         m_picture.bytes = block;
         return m_picture;
     }
@@ -49,21 +51,23 @@ bool HasGeometry(const DibImage& image, int width, int height) {
     return Is32Bit(image) && ImageWidth(image) == width && ImageHeight(image) == height;
 }
 
-// An image that had the geometry already keeps its blocks and takes a copy; otherwise Create
-// has just given it a fresh zeroed block, which the decoded block replaces unseen.
+// An image made by DICreate, whose Create is DibImage's own, takes the decoded block as its
+// pixel block when the load gives it a new geometry: no second frame-sized block is made, filled
+// and dropped. Any other image gets the geometry from its own Create and a copy of the pixels,
+// as does an image that had the geometry already and keeps its blocks.
 bool StoreDecodedImage(ImageBlock& decoded, DibImage& image) {
     const kxcodec::PictureBlock& picture = decoded.Picture();
     if (!picture.bytes) return false;
-    const bool kept = HasGeometry(image, picture.width, picture.height);
+    if (!HasGeometry(image, picture.width, picture.height) && typeid(image) == typeid(DibImage)) {
+        if (!CreateWithPixelBlock(image, picture.width, picture.height, kLoadedBitCount, picture.bytes))
+            return false;
+        decoded.Release();
+        return true;
+    }
     if (!image.Create(picture.width, picture.height, kLoadedBitCount) ||
         !HasGeometry(image, picture.width, picture.height))
         return false;
-    if (kept) {
-        std::memcpy(image.m_pBits, picture.bytes, picture.ByteCount());
-    } else {
-        FreePixelBlock(image.m_pBits);
-        image.m_pBits = decoded.Release();
-    }
+    std::memcpy(image.m_pBits, picture.bytes, picture.ByteCount());
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <rastrelle/types.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace rastrelle {
@@ -25,6 +26,11 @@ inline constexpr bool DibGeometryFits(int width, int height, int bitCount) {
     if (rowBits > INT32_MAX) return false;
     const int64_t block = int64_t{DibPitch(bitCount, width)} * height + kPixelBlockSpare;
     return block <= INT32_MAX;
+}
+
+// Size of the pixel block of a geometry that fits: its rows and the spare bytes.
+inline constexpr size_t DibPixelBlockSize(int width, int height, int bitCount) {
+    return static_cast<size_t>(DibPitch(bitCount, width)) * static_cast<size_t>(height) + kPixelBlockSpare;
 }
 
 // Entries of a full colour table for the bit count (0 for images without one).

@@ -29,6 +29,33 @@ bool CallerHeaderUsable(const BITMAPINFOHEADER& info) {
     return info.biBitCount > kMaxTableBitCount || info.biClrUsed <= uint32_t(DibTableEntries(info.biBitCount));
 }
 
+void ReleaseBlocks(DibImage& image) {
+    FreePixelBlock(image.m_pBits);
+    delete[] reinterpret_cast<unsigned char*>(image.m_pInfo);
+    image.m_pBits = nullptr;
+    image.m_pInfo = nullptr;
+    image.m_nPitch = 0;
+}
+
+// A fresh zeroed header for the geometry, which must fit, and bits as the pixel block. False
+// when the header cannot be had; the image stays empty and bits the caller's.
+bool InstallBlocks(DibImage& image, int width, int height, int bitCount, unsigned char* bits) {
+    auto* info = new (std::nothrow) unsigned char[DibInfoBlockSize(bitCount)]();
+    if (!info) return false;
+    const int pitch = DibPitch(bitCount, width);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info);
+    header->biSize = kInfoHeaderSize;
+    header->biWidth = width;
+    header->biHeight = height;
+    header->biPlanes = 1;
+    header->biBitCount = static_cast<uint16_t>(bitCount);
+    header->biSizeImage = static_cast<uint32_t>(pitch * height);
+    image.m_pInfo = header;
+    image.m_pBits = bits;
+    image.m_nPitch = pitch;
+    return true;
+}
+
 }  // namespace
 
 DibImage::DibImage() : m_nPitch(0), m_pBits(nullptr), m_pInfo(nullptr) {}
@@ -52,46 +79,29 @@ DibImage::DibImage(unsigned char* info, unsigned char* bits) : DibImage() {
     std::memcpy(m_pBits, bits, dataSize);
 }
 
-DibImage::~DibImage() {
-    FreePixelBlock(m_pBits);
-    delete[] reinterpret_cast<unsigned char*>(m_pInfo);
-    m_pBits = nullptr;
-    m_pInfo = nullptr;
-    m_nPitch = 0;
-}
+DibImage::~DibImage() { ReleaseBlocks(*this); }
 
 int DibImage::Create(int width, int height, int bitCount) {
     const Geometry now = GeometryOf(*this);
     if (width == now.width && height == now.height && bitCount == now.bitCount) return 1;
 
-    FreePixelBlock(m_pBits);
-    delete[] reinterpret_cast<unsigned char*>(m_pInfo);
-    m_pBits = nullptr;
-    m_pInfo = nullptr;
-    m_nPitch = 0;
+    ReleaseBlocks(*this);
     if (!DibGeometryFits(width, height, bitCount)) return 0;
-
-    const int pitch = DibPitch(bitCount, width);
-    const auto sizeImage = static_cast<uint32_t>(pitch * height);
-    auto* info = new (std::nothrow) unsigned char[DibInfoBlockSize(bitCount)]();
-    if (!info) return 0;
-    unsigned char* bits = NewPixelBlock(size_t{sizeImage} + kPixelBlockSpare);
-    if (!bits) {
-        delete[] info;
-        return 0;
-    }
-    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info);
-    header->biSize = kInfoHeaderSize;
-    header->biWidth = width;
-    header->biHeight = height;
-    header->biPlanes = 1;
-    header->biBitCount = static_cast<uint16_t>(bitCount);
-    header->biSizeImage = sizeImage;
-    m_pInfo = header;
-    m_pBits = bits;
-    m_nPitch = pitch;
-    return 1;
+    unsigned char* bits = NewPixelBlock(DibPixelBlockSize(width, height, bitCount));
+    if (!bits) return 0;
+    if (InstallBlocks(*this, width, height, bitCount, bits)) return 1;
+    FreePixelBlock(bits);
+    return 0;
 }
+
+namespace rastrelle {
+
+bool CreateWithPixelBlock(DibImage& image, int width, int height, int bitCount, unsigned char* block) {
+    ReleaseBlocks(image);
+    return DibGeometryFits(width, height, bitCount) && InstallBlocks(image, width, height, bitCount, block);
+}
+
+}  // namespace rastrelle
 
 DibImage& DibImage::operator=(const DibImage& src) {
     CopyFrom(src);

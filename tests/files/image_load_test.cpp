@@ -1,6 +1,7 @@
 // Loading: decoded pixels against independent decoders, premultiplied colour, geometry, refusals.
 #include "files/files_support.h"
 
+#include <rastrelle/dib_image.h>
 #include <rastrelle/handles.h>
 #include <rastrelle/image_files.h>
 
@@ -64,6 +65,29 @@ const Bytes kHugePngHeader = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x
 
 Bytes Prefix(const Bytes& bytes, size_t size) { return Bytes(bytes.begin(), bytes.begin() + size); }
 
+// A host's image whose Create gives it pixels in the host's own memory, which the library must
+// neither release nor replace.
+class HostCanvas final : public GraphImage {
+public:
+    int Create(int width, int height, int bitCount) override {
+        delete[] reinterpret_cast<unsigned char*>(m_pInfo);
+        auto* info = new unsigned char[sizeof(BITMAPINFOHEADER)]();
+        m_pInfo = reinterpret_cast<BITMAPINFOHEADER*>(info);
+        m_pInfo->biSize = sizeof(BITMAPINFOHEADER);
+        m_pInfo->biWidth = width;
+        m_pInfo->biHeight = height;
+        m_pInfo->biPlanes = 1;
+        m_pInfo->biBitCount = static_cast<uint16_t>(bitCount);
+        m_pInfo->biSizeImage = static_cast<uint32_t>(4 * width * height);
+        m_nPitch = 0;
+        pixels.assign(m_pInfo->biSizeImage + 4, 0);
+        m_pBits = pixels.data();
+        return 1;
+    }
+
+    std::vector<unsigned char> pixels;
+};
+
 }  // namespace
 
 // The fixtures and their references were made by ImageMagick and djpeg (make_fixtures.sh).
@@ -105,6 +129,16 @@ TEST(ImageLoad, IntoOtherGeometryOrSameGeometry) {
     EXPECT_EQ(DIGetBits(same.get()), bits);
     EXPECT_EQ(DIGetBitmapInfo(same.get()), info);
     EXPECT_EQ(PixelsOf(same.get()), PixelsOf(fresh.get()));
+}
+
+TEST(ImageLoad, AHostImageKeepsTheBlocksItsCreateGives) {
+    const std::wstring path = Wide(DataFile("alpha.png"));
+    Handle reference = NewImage();
+    ASSERT_EQ(DILoadImage(reference.get(), path.c_str()), 1);
+    HostCanvas canvas;
+    ASSERT_EQ(DILoadImage(&canvas, path.c_str()), 1);
+    EXPECT_EQ(canvas.m_pBits, canvas.pixels.data());
+    EXPECT_EQ(PixelsOf(&canvas), PixelsOf(reference.get()));
 }
 
 // The image holds the codec's top-down picture row for row, whether the load made its block or
