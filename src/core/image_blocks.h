@@ -1,6 +1,7 @@
 // How an image object's pixel blocks are had and given back. They come zeroed from calloc, so
-// a large fresh block costs no page faults until it is written, and are released with free;
-// every pixel block the library releases comes from here. (Header blocks stay with the array
+// a large fresh block costs no page faults until it is written, or unset from malloc, and are
+// released with free; blocks the allocator maps afresh each time are asked for huge pages.
+// Every pixel block the library releases comes from here. (Header blocks stay with the array
 // allocator: a host places its own in a GraphImage, and the library releases it.)
 #pragma once
 
@@ -11,10 +12,10 @@
 
 namespace rastrelle {
 
-inline unsigned char* NewPixelBlock(size_t bytes) { return static_cast<unsigned char*>(std::calloc(bytes, 1)); }
+unsigned char* NewPixelBlock(size_t bytes);
 
 // For a block that is written whole before anyone reads it.
-inline unsigned char* NewUnsetPixelBlock(size_t bytes) { return static_cast<unsigned char*>(std::malloc(bytes)); }
+unsigned char* NewUnsetPixelBlock(size_t bytes);
 
 inline void FreePixelBlock(unsigned char* block) { std::free(block); }
 
