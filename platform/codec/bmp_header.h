@@ -30,8 +30,13 @@ inline size_t BmpPitch(const BmpInfo& info) {
     return ((static_cast<size_t>(info.width) * info.bitCount + 31) / 32) * 4;
 }
 
+// The parser reads nothing past this many bytes of a file: the file header, the largest
+// information header and the bit-field masks that may follow one.
+inline constexpr size_t kBmpHeadersReach = 14 + 124 + 16;
+
 // False for anything that is not a BMP file we read, or whose headers, colour table or pixel
-// data do not fit inside the file as they claim.
+// data do not fit inside the file as they claim. size is the file's length; data holds at
+// least its first min(size, kBmpHeadersReach) bytes.
 bool ParseBmpHeaders(const uint8_t* data, size_t size, BmpInfo& info);
 
 }  // namespace kxcodec

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "bmp_header.h"
+#include "byte_source.h"
 #include "codec.h"
 
 #include <array>
@@ -18,9 +19,10 @@ BmpPalette ReadBmpPalette(const uint8_t* file, const BmpInfo& info);
 // every row.
 void DecodeBmpRows(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, const PictureBlock& picture);
 
-// Run-length encoded rows into a zeroed picture (pixels the runs skip stay transparent black).
-// False when the runs are corrupt or end before the picture is complete.
-bool DecodeBmpRle(const uint8_t* file, const BmpInfo& info, const BmpPalette& palette, const PictureBlock& picture);
+// Run-length encoded rows into a zeroed picture (pixels the runs skip stay transparent black),
+// read from the source as far as the runs go. False when the runs are corrupt or end before the
+// picture is complete.
+bool DecodeBmpRle(ByteSource& source, const BmpInfo& info, const BmpPalette& palette, const PictureBlock& picture);
 
 // Where row storedRow (in the file's row order) goes in the picture.
 inline uint8_t* BmpTargetRow(const BmpInfo& info, const PictureBlock& picture, int storedRow) {

@@ -4,7 +4,13 @@
 // Colour management: none; pixels are taken as stored. Every decoder refuses, before it
 // allocates, a picture whose 32-bit form would not fit the image object's limits.
 //
-// Reading (the format is found from the first bytes, never from the name):
+// Reading (the format is found from the first bytes, never from the name). A file that starts
+// as none of these is refused having read those bytes alone; otherwise it is read only as far
+// as its decoder goes (to the end of the JPEG stream, of the WebP file's RIFF chunk, of the PNG's
+// last chunk, of the GIF's first frame, of the BMP's pixels; TIFF where libtiff seeks), so
+// what follows the picture is never read, nor the rest of a file whose header is refused.
+// A file that starts as a JPEG but whose markers lead to no end of image is read whole, as
+// TurboJPEG takes its stream in memory.
 //   BMP   our own reader: 12-, 40-, 52-, 56-, 108- and 124-byte headers; 1, 4, 8, 16, 24, 32
 //         bits; uncompressed, RLE4, RLE8, bit fields. 32-bit files without bit fields load
 //         opaque (the fourth byte is unused); alpha comes from an alpha mask only. Pixels that

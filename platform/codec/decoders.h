@@ -1,6 +1,7 @@
 // The decoders behind DecodeMemory, one per format, and what they share.
 #pragma once
 
+#include "byte_source.h"
 #include "codec.h"
 
 #include <cstddef>
@@ -8,10 +9,10 @@
 
 namespace kxcodec {
 
-// The file's bytes, the largest picture (in pixels) the caller accepts and where it goes.
+// The file's bytes, the largest picture (in pixels) the caller accepts and where it goes. A
+// decoder reads only as much of the source as it needs.
 struct DecodeInput {
-    const uint8_t* data = nullptr;
-    size_t size = 0;
+    ByteSource* source = nullptr;
     int64_t maxPixels = 0;
     PictureAllocator* target = nullptr;
 };
@@ -20,6 +21,14 @@ struct DecodeInput {
 // when that size fits the image limits and the caller's budget; the pixels are zeroed when
 // asked. False otherwise, also when the memory cannot be had.
 bool AllocatePicture(const DecodeInput& in, int64_t width, int64_t height, bool zeroed, PictureBlock& picture);
+
+// For decoders that need their stream in memory: decodes the first length bytes of the source,
+// where the decoder reckons that its stream ends, and, should that fail while the source holds
+// more, the whole source. A decoder that succeeds has read nothing past its stream's end, so it
+// gives what the whole file gives; a reckoning that falls short costs a second decode, never a
+// refusal.
+using StreamDecoder = bool (*)(const DecodeInput& in, const uint8_t* data, size_t size);
+bool DecodeStreamFront(const DecodeInput& in, uint64_t length, StreamDecoder decode);
 
 bool DecodeBmp(const DecodeInput& in);
 bool DecodeJpeg(const DecodeInput& in);

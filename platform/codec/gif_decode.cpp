@@ -1,5 +1,4 @@
 #include "decoders.h"
-#include "memory_reader.h"
 #include "premultiply.h"
 
 #include <gif_lib.h>
@@ -14,7 +13,7 @@ namespace kxcodec {
 namespace {
 
 int ReadFromSource(GifFileType* gif, GifByteType* target, int length) {
-    auto* source = static_cast<MemoryReader*>(gif->UserData);
+    auto* source = static_cast<SourceReader*>(gif->UserData);
     return static_cast<int>(source->Read(target, static_cast<size_t>(length)));
 }
 
@@ -100,7 +99,7 @@ bool DecodeFirstFrame(GifFileType* gif, int transparent, const DecodeInput& in) 
 }  // namespace
 
 bool DecodeGif(const DecodeInput& in) {
-    MemoryReader source{in.data, in.size};
+    SourceReader source{in.source};
     int error = 0;
     GifHandle gif(DGifOpen(&source, ReadFromSource, &error));
     if (!gif) return false;

@@ -1,4 +1,5 @@
 #include "decoders.h"
+#include "jpeg_stream_end.h"
 #include "premultiply.h"
 
 #include "turbojpeg_handle.h"
@@ -24,24 +25,25 @@ void CmykToBgra(uint8_t* pixels, size_t count) {
     }
 }
 
-}  // namespace
-
-bool DecodeJpeg(const DecodeInput& in) {
-    if (in.size > ULONG_MAX) return false;
+bool DecodeJpegStream(const DecodeInput& in, const uint8_t* data, size_t size) {
+    if (size > ULONG_MAX) return false;
     TjHandle tj(tjInitDecompress());
     if (!tj) return false;
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (tjDecompressHeader3(tj.get(), in.data, in.size, &width, &height, &subsampling, &colorspace) != 0)
-        return false;
+    if (tjDecompressHeader3(tj.get(), data, size, &width, &height, &subsampling, &colorspace) != 0) return false;
     PictureBlock picture;
     if (!AllocatePicture(in, width, height, false, picture)) return false;
     const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
     const int format = cmyk ? TJPF_CMYK : TJPF_BGRA;
     const int flags = kDecodeFlags | (picture.bottomUp ? TJFLAG_BOTTOMUP : 0);
-    if (tjDecompress2(tj.get(), in.data, in.size, picture.bytes, width, width * 4, height, format, flags) != 0)
-        return false;
+    if (tjDecompress2(tj.get(), data, size, picture.bytes, width, width * 4, height, format, flags) != 0) return false;
     if (cmyk) CmykToBgra(picture.bytes, picture.PixelCount());
     return true;
 }
+
+}  // namespace
+
+// TurboJPEG reads nothing past the end-of-image marker, so only the stream up to it is read.
+bool DecodeJpeg(const DecodeInput& in) { return DecodeStreamFront(in, JpegStreamEnd(*in.source), DecodeJpegStream); }
 
 }  // namespace kxcodec

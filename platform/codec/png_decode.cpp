@@ -1,5 +1,4 @@
 #include "decoders.h"
-#include "memory_reader.h"
 #include "png_errors.h"
 #include "premultiply.h"
 
@@ -11,7 +10,7 @@ namespace kxcodec {
 namespace {
 
 void ReadFromSource(png_structp png, png_bytep target, size_t length) {
-    auto* source = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    auto* source = static_cast<SourceReader*>(png_get_io_ptr(png));
     if (source->Read(target, length) != length) png_error(png, "truncated");
 }
 
@@ -62,7 +61,7 @@ bool DecodePng(const DecodeInput& in) {
     if (!guard.png) return false;
     guard.info = png_create_info_struct(guard.png);
     if (!guard.info) return false;
-    MemoryReader source{in.data, in.size};
+    SourceReader source{in.source};
     png_set_read_fn(guard.png, &source, ReadFromSource);
     png_set_user_limits(guard.png, INT32_MAX, INT32_MAX);
     // Only IHDR, PLTE, tRNS, IDAT and IEND matter to the pixels; every other chunk is passed

@@ -24,9 +24,9 @@ void SwapRedBlue(uint8_t* pixels, size_t count) {
 // otherwise draw a picture without it (a palette file whose colour map it could not read
 // comes out grey).
 bool DecodeTiff(const DecodeInput& in) {
-    TiffMemory memory{in.data, in.size, nullptr, 0};
+    TiffStream stream{in.source, nullptr, 0};
     TiffReport report;
-    TiffHandle tif = OpenTiffMemory(memory, "r", &report);
+    TiffHandle tif = OpenTiff(stream, "r", &report);
     if (!tif || report.dataLost) return false;
     uint32_t width = 0, height = 0;
     if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height))

@@ -43,8 +43,8 @@ void RgbRow(const EncodeSource& source, int y, uint8_t* rgb) {
 }  // namespace
 
 bool EncodeTiff(const EncodeSource& source, Bytes& out) {
-    TiffMemory memory{nullptr, 0, &out, 0};
-    TiffHandle tif = OpenTiffMemory(memory, "w");
+    TiffStream stream{nullptr, &out, 0};
+    TiffHandle tif = OpenTiff(stream, "w");
     if (!tif) return false;
     SetFields(tif.get(), source);
     std::vector<uint8_t> row(static_cast<size_t>(source.width) * BytesPerPixel(source));

@@ -15,23 +15,28 @@ namespace {
 // libtiff's own allocations are held to what a whole image of ours may take.
 constexpr tmsize_t kMaxTiffAllocation = INT32_MAX;
 
-TiffMemory& MemoryOf(thandle_t handle) { return *static_cast<TiffMemory*>(handle); }
+TiffStream& StreamOf(thandle_t handle) { return *static_cast<TiffStream*>(handle); }
 
-uint64_t Size(const TiffMemory& m) { return m.written ? m.written->size() : m.size; }
+uint64_t Size(const TiffStream& m) { return m.written ? m.written->size() : m.source->Size(); }
 
 tmsize_t ReadProc(thandle_t handle, void* target, tmsize_t length) {
-    TiffMemory& m = MemoryOf(handle);
-    const uint8_t* bytes = m.written ? m.written->data() : m.data;
-    const uint64_t size = Size(m);
-    if (length < 0 || m.position >= size) return 0;
-    const size_t n = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(length), size - m.position));
-    std::memcpy(target, bytes + m.position, n);
+    TiffStream& m = StreamOf(handle);
+    if (length < 0) return 0;
+    size_t n = 0;
+    if (m.written) {
+        if (m.position < m.written->size()) {
+            n = static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(length), m.written->size() - m.position));
+            std::memcpy(target, m.written->data() + m.position, n);
+        }
+    } else {
+        n = m.source->ReadAt(m.position, target, static_cast<size_t>(length));
+    }
     m.position += n;
     return static_cast<tmsize_t>(n);
 }
 
 tmsize_t WriteProc(thandle_t handle, void* source, tmsize_t length) {
-    TiffMemory& m = MemoryOf(handle);
+    TiffStream& m = StreamOf(handle);
     if (!m.written || length < 0) return -1;
     try {
         const uint64_t end = m.position + static_cast<uint64_t>(length);
@@ -45,7 +50,7 @@ tmsize_t WriteProc(thandle_t handle, void* source, tmsize_t length) {
 }
 
 toff_t SeekProc(thandle_t handle, toff_t offset, int whence) {
-    TiffMemory& m = MemoryOf(handle);
+    TiffStream& m = StreamOf(handle);
     const uint64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? m.position : Size(m);
     if (offset > UINT64_MAX - base || base + offset > static_cast<uint64_t>(INT64_MAX)) return static_cast<toff_t>(-1);
     m.position = base + offset;
@@ -53,7 +58,7 @@ toff_t SeekProc(thandle_t handle, toff_t offset, int whence) {
 }
 
 int CloseProc(thandle_t) { return 0; }
-toff_t SizeProc(thandle_t handle) { return Size(MemoryOf(handle)); }
+toff_t SizeProc(thandle_t handle) { return Size(StreamOf(handle)); }
 int NoMap(thandle_t, void**, toff_t*) { return 0; }
 void NoUnmap(thandle_t, void*, toff_t) {}
 
@@ -84,14 +89,14 @@ struct OptionsFree {
 
 }  // namespace
 
-TiffHandle OpenTiffMemory(TiffMemory& memory, const char* mode, TiffReport* report) {
+TiffHandle OpenTiff(TiffStream& stream, const char* mode, TiffReport* report) {
     std::unique_ptr<TIFFOpenOptions, OptionsFree> options(TIFFOpenOptionsAlloc());
     if (!options) return nullptr;
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), NoteError, report);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), NoteWarning, report);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxTiffAllocation);
     const std::string fullMode = std::string(mode) + "m";
-    return TiffHandle(TIFFClientOpenExt("memory", fullMode.c_str(), &memory, ReadProc, WriteProc, SeekProc,
+    return TiffHandle(TIFFClientOpenExt("stream", fullMode.c_str(), &stream, ReadProc, WriteProc, SeekProc,
                                         CloseProc, SizeProc, NoMap, NoUnmap, options.get()));
 }
 

@@ -1,5 +1,8 @@
-// libtiff over a block of memory, with its messages kept off stderr.
+// libtiff over the source of a file being read, or a block of memory being written, with its
+// messages kept off stderr.
 #pragma once
+
+#include "byte_source.h"
 
 #include <tiffio.h>
 
@@ -14,10 +17,10 @@ struct TiffCloser {
 };
 using TiffHandle = std::unique_ptr<TIFF, TiffCloser>;
 
-// A file held in memory; writing appends or overwrites and grows it as needed.
-struct TiffMemory {
-    const uint8_t* data = nullptr;   // for reading
-    size_t size = 0;
+// A file read where libtiff seeks, from a source; or written into memory, which writing
+// appends to or overwrites and grows as needed.
+struct TiffStream {
+    ByteSource* source = nullptr;             // for reading
     std::vector<uint8_t>* written = nullptr;  // for writing
     uint64_t position = 0;
 };
@@ -29,8 +32,8 @@ struct TiffReport {
     bool dataLost = false;
 };
 
-// Opens memory with mode "r" or "w" (never memory-mapped). libtiff's errors and warnings go
-// nowhere but into report, when one is given. Null when libtiff refuses.
-TiffHandle OpenTiffMemory(TiffMemory& memory, const char* mode, TiffReport* report = nullptr);
+// Opens the stream with mode "r" or "w" (never memory-mapped). libtiff's errors and warnings
+// go nowhere but into report, when one is given. Null when libtiff refuses.
+TiffHandle OpenTiff(TiffStream& stream, const char* mode, TiffReport* report = nullptr);
 
 }  // namespace kxcodec

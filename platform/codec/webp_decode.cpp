@@ -1,4 +1,5 @@
 #include "decoders.h"
+#include "le_bytes.h"
 #include "premultiply.h"
 
 #include <webp/decode.h>
@@ -34,12 +35,10 @@ bool DecodeFrameInto(const WebPData& fragment, uint8_t* start, size_t size, int 
     return decoded;
 }
 
-}  // namespace
-
 // Still images and animations alike: the first frame, drawn where it sits on a transparent
 // canvas of the file's canvas size (a still image is one frame covering its canvas).
-bool DecodeWebp(const DecodeInput& in) {
-    const WebPData data{in.data, in.size};
+bool DecodeWebpStream(const DecodeInput& in, const uint8_t* bytes, size_t size) {
+    const WebPData data{bytes, size};
     std::unique_ptr<WebPDemuxer, DemuxDelete> demux(WebPDemux(&data));
     if (!demux) return false;
     const int64_t width = WebPDemuxGetI(demux.get(), WEBP_FF_CANVAS_WIDTH);
@@ -61,6 +60,18 @@ bool DecodeWebp(const DecodeInput& in) {
         return false;
     if (frame.has_alpha) PremultiplyBgra(picture.bytes, picture.PixelCount());
     return true;
+}
+
+// The RIFF header: its tag and the size of all that follows it.
+constexpr size_t kRiffHeaderBytes = 8;
+
+}  // namespace
+
+// libwebp reads nothing past the end of the RIFF chunk, which its header gives.
+bool DecodeWebp(const DecodeInput& in) {
+    ByteSource& source = *in.source;
+    if (source.Front(kRiffHeaderBytes) < kRiffHeaderBytes) return false;
+    return DecodeStreamFront(in, kRiffHeaderBytes + ReadLe32(source.Data() + 4), DecodeWebpStream);
 }
 
 }  // namespace kxcodec

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace codec_test;
 using kxcodec::DecodedImage;
@@ -29,6 +35,44 @@ mode_t ModeOf(const std::string& path) {
     struct stat st {};
     EXPECT_EQ(stat(path.c_str(), &st), 0);
     return st.st_mode & 0777;
+}
+
+// Bytes this process has read through read and pread since the counter was made, less what
+// reading the count itself costs.
+class ReadCounter {
+public:
+    ReadCounter() {
+        const uint64_t first = Total();
+        cost_ = Total() - first;
+        start_ = Total();
+    }
+    uint64_t Read() const { return Total() - start_ - cost_; }
+
+private:
+    static uint64_t Total() {
+        std::ifstream io("/proc/self/io");
+        std::string field;
+        uint64_t value = 0;
+        while (io >> field >> value) {
+            if (field == "rchar:") return value;
+        }
+        ADD_FAILURE() << "no rchar in /proc/self/io";
+        return 0;
+    }
+
+    uint64_t cost_ = 0;
+    uint64_t start_ = 0;
+};
+
+constexpr uint64_t kHole = uint64_t{3} << 30;
+
+// Writes bytes to path and makes the file kHole bytes longer with a hole that takes no disk
+// space; false where the file system cannot leave holes.
+bool WriteWithHole(const std::string& path, const std::vector<uint8_t>& bytes) {
+    WriteFile(path, bytes);
+    if (truncate(path.c_str(), static_cast<off_t>(bytes.size() + kHole)) != 0) return false;
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_blocks) * 512 < (uint64_t{1} << 20) + bytes.size();
 }
 
 TEST(EncodeFile, NewFileGetsTheUsualModeAndAnOldOneKeepsItsOwn) {
@@ -131,6 +175,65 @@ TEST(DecodeFile, RefusesWhatIsNotARegularImageFile) {
     EXPECT_FALSE(kxcodec::DecodeFile(nullptr, image));
     EXPECT_FALSE(kxcodec::DecodeMemory(nullptr, 10, image));
     ExpectUntouched(image);
+}
+
+// A 3 GiB file that is no image of ours is refused from its first bytes, without reading the
+// rest: text, and a RIFF file of another form than WebP's (a video).
+TEST(DecodeFile, AnUnknownFormatIsRefusedFromItsFirstBytes) {
+    const std::vector<uint8_t> heads[] = {
+        {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'},
+        {'R', 'I', 'F', 'F', 0xF4, 0xFF, 0xFF, 0xBF, 'A', 'V', 'I', ' ', 'L', 'I', 'S', 'T'},
+    };
+    TempFolder folder;
+    for (const std::vector<uint8_t>& head : heads) {
+        const std::string path = folder.File("big");
+        if (!WriteWithHole(path, head)) GTEST_SKIP() << "the temporary folder's file system leaves no holes";
+        const ReadCounter counter;
+        DecodedImage image = Sentinel();
+        EXPECT_FALSE(kxcodec::DecodeFile(path.c_str(), image));
+        ExpectUntouched(image);
+        EXPECT_LE(counter.Read(), 16u);
+    }
+}
+
+// A picture followed by 3 GiB of something else: every decoder reads the file only about as far
+// as its picture goes (and a read-ahead), and decodes what the picture alone gives. A header
+// whose picture is refused for its size is refused after reading no more.
+TEST(DecodeFile, ReadsOnlyAsFarAsThePictureGoes) {
+    constexpr uint64_t kReadAhead = uint64_t{2} << 20;
+    const std::filesystem::path corpus = std::filesystem::path(RASTRELLE_TEST_DATA) / "../../fuzz/corpus/codec_fuzz";
+    // A PNG header for 30000 x 30000 pixels with alpha, past the image limits.
+    const std::vector<uint8_t> hugePng = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00,
+                                          0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x75, 0x30, 0x00, 0x00,
+                                          0x75, 0x30, 0x08, 0x06, 0x00, 0x00, 0x00, 0x66, 0x27, 0xf8, 0xba};
+    const char* seeds[] = {"seed.jpg",   "progressive.jpg", "cmyk.jpg", "seed.png", "interlaced.png",
+                           "seed.gif",   "anim.gif",        "seed.tif", "seed.bmp", "rle8.bmp",
+                           "rle4.bmp",   "lossy.webp",      "anim.webp"};
+    TempFolder folder;
+    for (const char* seed : seeds) {
+        SCOPED_TRACE(seed);
+        const std::vector<uint8_t> bytes = ReadFile((corpus / seed).string());
+        ASSERT_FALSE(bytes.empty());
+        DecodedImage alone;
+        ASSERT_TRUE(kxcodec::DecodeMemory(bytes.data(), bytes.size(), alone));
+        const std::string path = folder.File(seed);
+        if (!WriteWithHole(path, bytes)) GTEST_SKIP() << "the temporary folder's file system leaves no holes";
+        const ReadCounter counter;
+        DecodedImage followed;
+        ASSERT_TRUE(kxcodec::DecodeFile(path.c_str(), followed));
+        EXPECT_LE(counter.Read(), bytes.size() + kReadAhead);
+        EXPECT_EQ(followed.width, alone.width);
+        EXPECT_EQ(followed.height, alone.height);
+        EXPECT_EQ(PixelsOf(followed), PixelsOf(alone));
+        std::filesystem::remove(path);
+    }
+    const std::string path = folder.File("huge.png");
+    ASSERT_TRUE(WriteWithHole(path, hugePng));
+    const ReadCounter counter;
+    DecodedImage image = Sentinel();
+    EXPECT_FALSE(kxcodec::DecodeFile(path.c_str(), image));
+    ExpectUntouched(image);
+    EXPECT_LE(counter.Read(), kReadAhead);
 }
 
 TEST(DecodeMemory, TruncatedFilesOfEveryFormatAreRefused) {

@@ -1,12 +1,15 @@
+// The decode entry points: a file or a block of memory, its format told from its first bytes.
 #include "codec.h"
 
 #include "decoders.h"
-#include "file_read.h"
+#include "unique_fd.h"
 
 #include <cstring>
 #include <memory>
 #include <new>
-#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace kxcodec {
 namespace {
@@ -19,7 +22,10 @@ struct Signature {
     Decoder decode;
 };
 
-// Formats are told apart by their first bytes only, never by a file name.
+// Formats are told apart by their first bytes only, never by a file name; nothing past them is
+// read from a file that has none of them. A '?' stands for any byte.
+constexpr char kAnyByte = '?';
+constexpr size_t kSignatureBytes = 12;
 constexpr Signature kSignatures[] = {
     {"BM", 2, DecodeBmp},
     {"\xFF\xD8\xFF", 3, DecodeJpeg},
@@ -30,14 +36,34 @@ constexpr Signature kSignatures[] = {
     {"MM\0*", 4, DecodeTiff},
     {"II+\0", 4, DecodeTiff},
     {"MM\0+", 4, DecodeTiff},
-    {"RIFF", 4, DecodeWebp},  // libwebp itself checks the WEBP form type
+    {"RIFF????WEBP", 12, DecodeWebp},  // a RIFF file of another form (a video, a sound) is none of ours
 };
 
-Decoder FindDecoder(const uint8_t* data, size_t size) {
+bool Matches(const Signature& s, const uint8_t* head, size_t size) {
+    if (size < s.length) return false;
+    for (size_t i = 0; i < s.length; ++i) {
+        if (s.bytes[i] != kAnyByte && static_cast<uint8_t>(s.bytes[i]) != head[i]) return false;
+    }
+    return true;
+}
+
+Decoder FindDecoder(ByteSource& source) {
+    uint8_t head[kSignatureBytes];
+    const size_t size = source.ReadAt(0, head, sizeof head);
     for (const Signature& s : kSignatures) {
-        if (size >= s.length && std::memcmp(data, s.bytes, s.length) == 0) return s.decode;
+        if (Matches(s, head, size)) return s.decode;
     }
     return nullptr;
+}
+
+bool Decode(ByteSource& source, int64_t maxPixels, PictureAllocator& target) {
+    const Decoder decode = FindDecoder(source);
+    if (!decode) return false;
+    try {
+        return decode(DecodeInput{&source, maxPixels, &target});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 // Top-down blocks of its own, handed over as a DecodedImage.
@@ -67,13 +93,8 @@ private:
 
 bool DecodeMemory(const uint8_t* data, size_t size, int64_t maxPixels, PictureAllocator& target) {
     if (!data) return false;
-    const Decoder decode = FindDecoder(data, size);
-    if (!decode) return false;
-    try {
-        return decode(DecodeInput{data, size, maxPixels, &target});
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    ByteSource source(data, size);
+    return Decode(source, maxPixels, target);
 }
 
 bool DecodeMemory(const uint8_t* data, size_t size, int64_t maxPixels, DecodedImage& out) {
@@ -89,13 +110,12 @@ bool DecodeMemory(const uint8_t* data, size_t size, DecodedImage& out) {
 
 bool DecodeFile(const char* path, int64_t maxPixels, PictureAllocator& target) {
     if (!path) return false;
-    try {
-        std::vector<uint8_t> bytes;
-        if (!ReadWholeFile(path, bytes)) return false;
-        return DecodeMemory(bytes.data(), bytes.size(), maxPixels, target);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    // Non-blocking, so that opening a FIFO cannot hang; it is refused right after.
+    const UniqueFd fd(open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat st {};
+    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    ByteSource source(fd.get(), static_cast<uint64_t>(st.st_size));
+    return Decode(source, maxPixels, target);
 }
 
 bool DecodeFile(const char* path, DecodedImage& out) {
