@@ -1,6 +1,7 @@
 // ippResizeEx and ResizeLetterBox on 32-bit images, 3840 x 2160 to 1280 x 720 and back up,
 // beside OpenCV's cv::resize on the same buffers (INTER_AREA down, INTER_LINEAR up), one thread;
-// and ippRotate of 1280 x 720 by 30 degrees beside cv::warpAffine into the same bounding box.
+// and ippRotate of 1280 x 720 by 30 degrees beside cv::warpAffine with the same turn into the same
+// bounds.
 #include <rastrelle/accel.h>
 #include <rastrelle/handles.h>
 
@@ -8,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #ifdef RASTRELLE_HAVE_OPENCV
@@ -111,15 +114,27 @@ void BM_ippRotate(benchmark::State& state) {
 BENCHMARK(BM_ippRotate)->Unit(benchmark::kMillisecond);
 
 #ifdef RASTRELLE_HAVE_OPENCV
+// The same turn as ippRotate's: x' = x cos + y sin, y' = -x sin + y cos about the origin, then
+// shifted so that the bounds of the turned pixel centres start at 0, into an image of ippRotate's
+// size, made (and cleared) at each call as ippRotate makes its image.
 void BM_OpenCV_WarpAffine(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = AsMat(Down().destination);
-    const cv::Rect2f box = cv::RotatedRect(cv::Point2f(0, 0), cv::Size2f(src.size()), kAngle).boundingRect2f();
-    cv::Mat rotation = cv::getRotationMatrix2D(cv::Point2f(0, 0), kAngle, 1.0);
-    rotation.at<double>(0, 2) -= box.x;
-    rotation.at<double>(1, 2) -= box.y;
+    void* source = Down().destination;
+    const cv::Mat src = AsMat(source);
+    void* turned = ippRotate(source, kAngle);
+    const cv::Size size(DIGetWidth(turned), DIGetHeight(turned));
+    DIDestroy(turned);
+    const double radians = kAngle * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    double xMin = 0, yMin = 0;
+    for (const double x : {0.0, src.cols - 1.0})
+        for (const double y : {0.0, src.rows - 1.0}) {
+            xMin = std::min(xMin, x * c + y * s);
+            yMin = std::min(yMin, -x * s + y * c);
+        }
+    const cv::Mat rotation = (cv::Mat_<double>(2, 3) << c, s, -xMin, -s, c, -yMin);
     for (auto _ : state) {
-        cv::Mat dst(cv::Size(static_cast<int>(box.width) + 1, static_cast<int>(box.height) + 1), CV_8UC4, cv::Scalar(0));
+        cv::Mat dst(size, CV_8UC4, cv::Scalar(0));
         cv::warpAffine(src, dst, rotation, dst.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
         benchmark::DoNotOptimize(dst.data);
     }
