@@ -8,10 +8,33 @@
 #include "geometry/warp_span.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
+#include <xmmintrin.h>
+
 namespace kxipp {
+
+// How far, in bytes of the source, the taps of a pixel lie from those of the pixel a few rows
+// further down the destination (those of an affine map exactly; a perspective map's near enough):
+// a row's taps ask the cache for the source that a later row of the same block reads, which the
+// processor would not guess from the slanted path the taps take.
+inline std::ptrdiff_t PrefetchDistance(const WarpPlan& plan) {
+    constexpr double kRowsAhead = 8.0;
+    const Map& m = plan.job.toSource;
+    const auto whole = [](double v) { return static_cast<std::ptrdiff_t>(std::clamp(std::nearbyint(v), -1e9, 1e9)); };
+    return whole(kRowsAhead * m[1][1]) * plan.job.srcStep + 4 * whole(kRowsAhead * m[0][1]);
+}
+
+// Asks the cache for the two rows of taps `ahead` bytes on from the upper tap at `tap`. That
+// address may lie outside the source: it is formed as a number, and a prefetch never faults.
+inline void Prefetch(const Ipp8u* tap, std::ptrdiff_t ahead, int step) {
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(tap) + static_cast<std::uintptr_t>(ahead);
+    _mm_prefetch(reinterpret_cast<const char*>(at), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(at + static_cast<std::uintptr_t>(step)), _MM_HINT_T0);
+}
 
 // The terms of the map that do not change along row y.
 struct RowTerms {

@@ -105,7 +105,8 @@ KXIPP_AVX2 inline __m256i TapWords(const Ipp8u* first, const Ipp8u* second) {
     return _mm256_cvtepu8_epi16(taps);
 }
 
-// Four plain samples at the positions (px low, py high) into out.
+// Four plain samples at the positions (px low, py high) into out; the taps `ahead` bytes on are
+// fetched into the cache.
 //
 // Down the columns the blend of kBilinearDownShift is, with d = lower - upper,
 //   (upper (1 - wy) + lower wy + round) >> 7 = upper 2^7 + ((d wy + 2^6) >> 7)
@@ -113,7 +114,7 @@ KXIPP_AVX2 inline __m256i TapWords(const Ipp8u* first, const Ipp8u* second) {
 // one rounding 16-bit multiply, exact as long as 2 wy fits in 15 bits. The one weight that does
 // not, wy = 1 (a fraction within 2/65536 of the lower row), gives the lower row itself: that row
 // then serves as the upper tap with weight 0. Across, the multiply-add of the reference.
-KXIPP_AVX2 void SampleFour(const Ipp8u* src, int step, __m256i positions, Ipp8u* out) {
+KXIPP_AVX2 void SampleFour(const Ipp8u* src, int step, __m256i positions, Ipp8u* out, std::ptrdiff_t ahead) {
     constexpr int drop = kPositionBits - kBilinearWeightBits;
     const __m256i weights = _mm256_srli_epi32(
         _mm256_add_epi32(_mm256_and_si256(positions, _mm256_set1_epi32(static_cast<int>(kPositionOne - 1))),
@@ -139,6 +140,7 @@ KXIPP_AVX2 void SampleFour(const Ipp8u* src, int step, __m256i positions, Ipp8u*
     alignas(32) int64_t upper[kLanes], lower[kLanes];
     _mm256_store_si256(reinterpret_cast<__m256i*>(upper), _mm256_add_epi64(base, skip));
     _mm256_store_si256(reinterpret_cast<__m256i*>(lower), _mm256_add_epi64(base, stepLanes));
+    Prefetch(src + upper[0], ahead, step);
 
     // Per lane of 128 bits one pixel: 16-bit left taps of the four channels, then right taps.
     const __m256i interleave = _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15));
@@ -169,18 +171,20 @@ KXIPP_AVX2 bool WarpBlockAvx2(const WarpPlan& plan, const WarpBlock& block) {
     Lanes lanes = LanesOf(plan);
     const Ipp8u* src = plan.job.src;
     const int step = plan.job.srcStep;
+    const std::ptrdiff_t ahead = PrefetchDistance(plan);
     const auto startRow = [&](const RowTerms& terms) KXIPP_AVX2 {
         lanes.termX = _mm256_set1_pd(terms.x);
         lanes.termY = _mm256_set1_pd(terms.y);
         lanes.termW = _mm256_set1_pd(terms.w);
     };
     const auto group = [&](int x, Ipp8u* out) KXIPP_AVX2 {
-        __m256i positions;
-        if (!PlainPositions(lanes, x, positions)) return false;
-        SampleFour(src, step, positions, out);
+        __m256i first, second;
+        if (!PlainPositions(lanes, x, first) || !PlainPositions(lanes, x + kLanes, second)) return false;
+        SampleFour(src, step, first, out, ahead);
+        SampleFour(src, step, second, out + 4 * kLanes, ahead);
         return true;
     };
-    return WarpBlockByGroups<kLanes>(plan, block, startRow, group);
+    return WarpBlockByGroups<2 * kLanes>(plan, block, startRow, group);
 }
 
 }  // namespace kxipp

@@ -107,14 +107,16 @@ bool PlainPositions(const Lanes& l, int x, __m128i& px, __m128i& py) {
     return true;
 }
 
-// Four plain samples at positions px, py into out.
-void SampleFour(const Ipp8u* src, int step, __m128i px, __m128i py, Ipp8u* out) {
+// Four plain samples at positions px, py into out; the taps `ahead` bytes on are fetched into the
+// cache.
+void SampleFour(const Ipp8u* src, int step, __m128i px, __m128i py, Ipp8u* out, std::ptrdiff_t ahead) {
     const __m128i wx = NeighbourWeights(px), wy = NeighbourWeights(py);
     alignas(16) int32_t weightX[kLanes], weightY[kLanes], column[kLanes], row[kLanes];
     _mm_store_si128(reinterpret_cast<__m128i*>(weightX), wx);
     _mm_store_si128(reinterpret_cast<__m128i*>(weightY), wy);
     _mm_store_si128(reinterpret_cast<__m128i*>(column), _mm_srai_epi32(px, kPositionBits));
     _mm_store_si128(reinterpret_cast<__m128i*>(row), _mm_srai_epi32(py, kPositionBits));
+    Prefetch(RowAt(src, step, row[0]) + 4 * static_cast<std::ptrdiff_t>(column[0]), ahead, step);
     __m128i values[kLanes];
     for (int k = 0; k < kLanes; ++k) {
         const Ipp8u* p0 = RowAt(src, step, row[k]) + 4 * static_cast<std::ptrdiff_t>(column[k]);
@@ -130,6 +132,7 @@ bool WarpBlockSse2(const WarpPlan& plan, const WarpBlock& block) {
     Lanes lanes = LanesOf(plan);
     const Ipp8u* src = plan.job.src;
     const int step = plan.job.srcStep;
+    const std::ptrdiff_t ahead = PrefetchDistance(plan);
     const auto startRow = [&](const RowTerms& terms) {
         lanes.termX = _mm_set1_pd(terms.x);
         lanes.termY = _mm_set1_pd(terms.y);
@@ -138,7 +141,7 @@ bool WarpBlockSse2(const WarpPlan& plan, const WarpBlock& block) {
     const auto group = [&](int x, Ipp8u* out) {
         __m128i px, py;
         if (!PlainPositions(lanes, x, px, py)) return false;
-        SampleFour(src, step, px, py, out);
+        SampleFour(src, step, px, py, out, ahead);
         return true;
     };
     return WarpBlockByGroups<kLanes>(plan, block, startRow, group);
