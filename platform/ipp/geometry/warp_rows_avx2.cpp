@@ -1,5 +1,5 @@
-// The AVX2 form of a warp's row: four positions mapped at once, in the operations of the
-// reference, and four plain samples blended in 16-bit lanes.
+// The AVX2 form of a warp's rows: eight pixels a step, their positions mapped four at once in the
+// operations of the reference, and sampled four at a time in 16-bit lanes.
 #include "geometry/warp_rows.h"
 
 #include <immintrin.h>
