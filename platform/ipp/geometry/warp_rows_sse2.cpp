@@ -1,5 +1,5 @@
-// The SSE2 form of a warp's row: positions mapped two at a time, in the operations of the
-// reference, and four plain samples blended in 16-bit lanes.
+// The SSE2 form of a warp's rows: four pixels a step, their positions mapped two at once in the
+// operations of the reference, and sampled one by one in 16-bit lanes.
 #include "geometry/warp_rows.h"
 
 #include <emmintrin.h>
@@ -40,12 +40,11 @@ inline __m128d Affine(const Lanes& l, int r, __m128d term, __m128d x) {
     return _mm_add_pd(_mm_add_pd(_mm_mul_pd(l.m[r][0], x), term), l.m[r][2]);
 }
 
-// Fixed(v) of each lane that passed the reach, in the low two 32-bit lanes.
+// Fixed(v) of each lane whose position may lie in the plain box, in the low two 32-bit lanes:
+// there it is at least 1, so the half is added whatever the sign.
 inline __m128i FixedLanes(__m128d v) {
     const __m128d scaled = _mm_mul_pd(v, _mm_set1_pd(static_cast<double>(kPositionOne)));
-    const __m128d negative = _mm_cmplt_pd(scaled, _mm_setzero_pd());
-    const __m128d half = _mm_or_pd(_mm_and_pd(negative, _mm_set1_pd(-0.5)), _mm_andnot_pd(negative, _mm_set1_pd(0.5)));
-    return _mm_cvttpd_epi32(_mm_add_pd(scaled, half));
+    return _mm_cvttpd_epi32(_mm_add_pd(scaled, _mm_set1_pd(0.5)));
 }
 
 inline __m128i InBox(__m128i v, __m128i low, __m128i high) {
