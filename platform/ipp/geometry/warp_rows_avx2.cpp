@@ -115,21 +115,19 @@ KXIPP_AVX2 inline __m256i TapWords(const Ipp8u* first, const Ipp8u* second) {
 // not, wy = 1 (a fraction within 2/65536 of the lower row), gives the lower row itself: that row
 // then serves as the upper tap with weight 0. Across, the multiply-add of the reference.
 KXIPP_AVX2 void SampleFour(const Ipp8u* src, int step, __m256i positions, Ipp8u* out, std::ptrdiff_t ahead) {
-    constexpr int drop = kPositionBits - kBilinearWeightBits;
-    const __m256i weights = _mm256_srli_epi32(
-        _mm256_add_epi32(_mm256_and_si256(positions, _mm256_set1_epi32(static_cast<int>(kPositionOne - 1))),
-                         _mm256_set1_epi32(1 << (drop - 1))),
-        drop);  // wx low, wy high
+    // Each lane's weight in both of its 16-bit halves: (fraction + 2) >> 2 as ((fraction >> 1) + 1) >> 1,
+    // which cannot overflow 16 bits.
+    const __m256i fractions = _mm256_shuffle_epi8(
+        positions, _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13)));
+    static_assert(kPositionBits - kBilinearWeightBits == 2);
+    const __m256i weights = _mm256_avg_epu16(_mm256_srli_epi16(fractions, 1), _mm256_setzero_si256());  // wx low, wy high
     const __m256i whole = _mm256_srai_epi32(positions, kPositionBits);
-    const __m128i wy = _mm256_extracti128_si256(weights, 1);
-    const __m128i lowerRow = _mm_srli_epi32(wy, kBilinearWeightBits);  // 1 where wy is whole
+    // 1 where wy is whole (bit 14 of the upper half).
+    const __m128i lowerRow = _mm_srli_epi32(_mm256_extracti128_si256(weights, 1), 16 + kBilinearWeightBits);
     // Weight pairs: across as (1 - wx, wx) in 16-bit halves, down as 2 wy twice (2 wy = 2^15 reads
     // as -2^15, but only where the taps are the same row and d = 0).
-    const __m128i down = _mm_slli_epi32(wy, 1);
-    const __m256i pairs = _mm256_setr_m128i(
-        _mm_or_si128(_mm_sub_epi32(_mm_set1_epi32(kBilinearOne), _mm256_castsi256_si128(weights)),
-                     _mm_slli_epi32(_mm256_castsi256_si128(weights), 16)),
-        _mm_or_si128(down, _mm_slli_epi32(down, 16)));
+    const __m256i across = _mm256_blend_epi16(_mm256_sub_epi16(_mm256_set1_epi16(kBilinearOne), weights), weights, 0xAA);
+    const __m256i pairs = _mm256_blend_epi32(across, _mm256_slli_epi16(weights, 1), 0xF0);
 
     // Byte offsets of the upper and lower taps, in 64 bits.
     const __m256i stepLanes = _mm256_set1_epi64x(step);
