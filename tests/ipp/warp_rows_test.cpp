@@ -113,6 +113,8 @@ std::vector<Mapping> Mappings(int w, int h, int dw, int dh, unsigned seed) {
     const double thin[4][2] = {{0.5, H / 2}, {W - 0.5, H / 2 - 0.2}, {W - 0.7, H / 2 + 0.3}, {0.2, H / 2 + 0.6}};
     const double horizon[4][2] = {{0, 0}, {W, 0}, {W * 0.52, H * 3}, {W * 0.48, H * 3}};
     const double triangle[4][2] = {{0, 0}, {W, 1}, {W / 2 + 0.01, H}, {W / 2, H}};
+    // Sides that meet just past the quadrilateral: the map's horizon crosses the destination.
+    const double vanishing[4][2] = {{0, 0}, {W, 0}, {W * 0.55, H * 0.5}, {W * 0.45, H * 0.5}};
     for (const bool perspective : {true, false}) {
         const char* kind = perspective ? "perspective " : "affine quad ";
         AddQuadMapping(all, std::string(kind) + "fitted", w, h, fitted, perspective);
@@ -121,6 +123,7 @@ std::vector<Mapping> Mappings(int w, int h, int dw, int dh, unsigned seed) {
         AddQuadMapping(all, std::string(kind) + "thin", w, h, thin, perspective);
         AddQuadMapping(all, std::string(kind) + "to the horizon", w, h, horizon, perspective);
         AddQuadMapping(all, std::string(kind) + "nearly a triangle", w, h, triangle, perspective);
+        AddQuadMapping(all, std::string(kind) + "vanishing", w, h, vanishing, perspective);
         // A clip inside the source, its edges off the pixel centres.
         const double inner[4][2] = {{w * 0.2 + 0.3, h * 0.1}, {w * 0.9, h * 0.2 + 0.4}, {w * 0.8 - 0.2, h * 0.9}, {w * 0.1, h * 0.7}};
         if (IsConvexQuad(inner)) all.push_back(QuadMapping(std::string(kind) + "inner clip", inner, fitted, perspective));
