@@ -1,11 +1,12 @@
-// The per-pixel driver with point effects on a 1920 x 1080 32-bit picture: a lookup-table
-// effect (brightness) beside OpenCV's cv::LUT on the same buffer, and the hue and saturation
-// effect, whose every pixel goes through HLS and back. The box blurs, the drop shadow and the
-// emboss beside the OpenCV filters nearest to them. One thread.
+// The pixel-processing library on a 1920 x 1080 32-bit picture made through the handles, one
+// thread: the box blurs, the drop shadow and the emboss beside the OpenCV filters nearest to
+// them; the point, mirror, quarter-turn and mosaic effects through the per-pixel driver beside
+// the OpenCV operations doing the same work.
 #include <rastrelle/handles.h>
 #include <rastrelle/image_filter.h>
 #include <rastrelle/pcl_blur.h>
 #include <rastrelle/pcl_color_effects.h>
+#include <rastrelle/pcl_geometric_effects.h>
 #include <rastrelle/pcl_image.h>
 #include <rastrelle/pcl_neighbourhood_effects.h>
 
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #ifdef RASTRELLE_HAVE_OPENCV
@@ -33,62 +35,6 @@ namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
-
-// A busy, deterministic picture.
-FCObjImage& Picture() {
-    static FCObjImage image = [] {
-        FCObjImage made;
-        made.Create(kWidth, kHeight, 32);
-        uint32_t state = 12345;
-        for (uint32_t i = 0; i < made.m_pInfo->biSizeImage; ++i) {
-            state = state * 1664525u + 1013904223u;
-            made.m_pBits[i] = static_cast<uint8_t>(state >> 24);
-        }
-        return made;
-    }();
-    return image;
-}
-
-void Brightness(benchmark::State& state) {
-    FCObjImage& image = Picture();
-    FCPixelBrightness effect(120, CHANNEL_RGB);
-    for (auto _ : state) {
-        SinglePixelProcessProc(&image, effect, nullptr);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-}
-BENCHMARK(Brightness)->Unit(benchmark::kMillisecond);
-
-void HueSaturation(benchmark::State& state) {
-    FCObjImage& image = Picture();
-    FCPixelHueSaturation effect(100, 110);
-    for (auto _ : state) {
-        SinglePixelProcessProc(&image, effect, nullptr);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-}
-BENCHMARK(HueSaturation)->Unit(benchmark::kMillisecond);
-
-#ifdef RASTRELLE_HAVE_OPENCV
-void OpenCvLut(benchmark::State& state) {
-    cv::setNumThreads(1);
-    FCObjImage& image = Picture();
-    cv::Mat pixels(kHeight, kWidth, CV_8UC4, image.m_pBits, image.GetPitch());
-    cv::Mat table(1, 256, CV_8UC4);
-    for (int i = 0; i < 256; ++i) {
-        const int v = i * 120 >= 25600 ? 255 : i * 120 / 100;
-        table.at<cv::Vec4b>(0, i) = cv::Vec4b(uint8_t(v), uint8_t(v), uint8_t(v), uint8_t(i));
-    }
-    for (auto _ : state) {
-        cv::LUT(pixels, table, pixels);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-}
-BENCHMARK(OpenCvLut)->Unit(benchmark::kMillisecond);
-#endif
 
 // ---- Box blurs, drop shadow and emboss -------------------------------------------------
 //
@@ -369,6 +315,260 @@ void FirstCall(benchmark::State& state, const std::string& name) {
             ->Unit(benchmark::kMillisecond);
     return true;
 }();
+
+// ---- Point, mirror, quarter-turn and mosaic effects through the driver ------------------
+//
+// The effects run in place on a handle image, as a host runs them. The OpenCV peers do the
+// same work on the same buffer where they can work in place, and into a destination made
+// outside the loop where they cannot.
+
+constexpr int kThresholdLevel = 128;
+constexpr int kHuePercent = 90;
+constexpr int kSaturationPercent = 120;
+constexpr int kAlphaValue = 200;
+constexpr int kBrightnessChange = 20;
+constexpr int kContrastChange = 30;
+constexpr int kGamma = 2;
+constexpr int kSmallMosaic = 8;
+constexpr int kLargeMosaic = 20;
+
+template <typename Effect, typename... Args>
+std::unique_ptr<FCSinglePixelProcessBase> Make(Args... args) {
+    return std::make_unique<Effect>(args...);
+}
+
+// The effect run in place on the work image.
+void Driver(benchmark::State& state, bool restore, std::unique_ptr<FCSinglePixelProcessBase> effect) {
+    DibImage* work = WorkImage();
+    for (auto _ : state) {
+        if (restore) RestorePicture(state, work);
+        SinglePixelProcessProc(work, *effect, nullptr);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+// The mirrors, the invert, the alpha value and the tables do the same work whatever the
+// pixels are, so they run on what the last iteration left; the others get the picture back.
+BENCHMARK_CAPTURE(Driver, Flip, false, Make<FCPixelFlip>())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, FlipHorz, false, Make<FCPixelFlipHorz>())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Mirror, false, Make<FCPixelMirror>())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Invert, false, Make<FCPixelInvert>())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Threshold, true, Make<FCPixelThreshold>(kThresholdLevel))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Grayscale, true, Make<FCPixelGrayscale>())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, HueSaturation, true, Make<FCPixelHueSaturation>(kHuePercent, kSaturationPercent))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, SetAlphaValue, false, Make<FCPixelSetAlphaValue>(kAlphaValue))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Brightness, false, Make<FCPixelBrightness>(100 + kBrightnessChange, CHANNEL_RGB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Contrast, false, Make<FCPixelContrast>(100 + kContrastChange, CHANNEL_RGB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Gamma, false, Make<FCPixelGamma>(double(kGamma), CHANNEL_RGB))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Mosaic8, true, Make<FCPixelMosaic>(kSmallMosaic))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Mosaic20, true, Make<FCPixelMosaic>(kLargeMosaic))->Unit(benchmark::kMillisecond);
+
+// A quarter turn gives the image new geometry, so it turns an image of its own, with one new
+// processor per call as the filter dispatch makes them.
+template <typename Turn>
+void DriverQuarterTurn(benchmark::State& state) {
+    auto* work = static_cast<DibImage*>(DICreate());
+    DICopyImage(work, HandlePicture());
+    for (auto _ : state) {
+        Turn effect;
+        SinglePixelProcessProc(work, effect, nullptr);
+        benchmark::ClobberMemory();
+    }
+    DIDestroy(work);
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK_TEMPLATE(DriverQuarterTurn, FCPixelRotate90)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(DriverQuarterTurn, FCPixelRotate270)->Unit(benchmark::kMillisecond);
+
+// The peer of the driver with a trivial effect: a plain loop over the rows and pixels.
+void PlainLoopSetAlpha(benchmark::State& state) {
+    DibImage* work = WorkImage();
+    const int pitch = DIGetPitch(work);
+    for (auto _ : state) {
+        uint8_t* bits = DIGetBits(work);
+        for (int y = 0; y < kHeight; ++y) {
+            uint8_t* pixel = bits + size_t(y) * pitch;
+            for (int x = 0; x < kWidth; ++x) pixel[4 * x + 3] = kAlphaValue;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(PlainLoopSetAlpha)->Unit(benchmark::kMillisecond);
+
+IMAGE_FILTER_PARAM Request(int id, int value, int param1) {
+    IMAGE_FILTER_PARAM param{};
+    param.nFilterID = id;
+    param.nValue = value;
+    param.nParam1 = param1;
+    return param;
+}
+
+// The dispatch copies the picture into a destination made outside the loop, then maps it.
+void DispatchLut(benchmark::State& state, IMAGE_FILTER_PARAM param) {
+    auto* dst = static_cast<DibImage*>(DICreate());
+    ImageFitler(dst, HandlePicture(), &param, nullptr);
+    for (auto _ : state) {
+        ImageFitler(dst, HandlePicture(), &param, nullptr);
+        benchmark::ClobberMemory();
+    }
+    DIDestroy(dst);
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK_CAPTURE(DispatchLut, Brightness, Request(FILTER_BRIGHTNESS, 0, kBrightnessChange))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DispatchLut, Contrast, Request(FILTER_CONTRAST, 0, kContrastChange))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DispatchLut, Gamma, Request(FILTER_GAMMA, kGamma, 0))->Unit(benchmark::kMillisecond);
+
+#ifdef RASTRELLE_HAVE_OPENCV
+// The work image, which the in-place peers change as the driver's effects do.
+cv::Mat WorkMat() {
+    DibImage* image = WorkImage();
+    return cv::Mat(kHeight, kWidth, CV_8UC4, DIGetBits(image), size_t(DIGetPitch(image)));
+}
+
+void OpenCvFlip(benchmark::State& state) {
+    cv::setNumThreads(1);
+    cv::Mat work = WorkMat();
+    const int axis = int(state.range(0));
+    for (auto _ : state) {
+        cv::flip(work, work, axis);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+// 0: upside down (the peer of FCPixelFlip); 1: left-right (FCPixelFlipHorz, FCPixelMirror).
+BENCHMARK(OpenCvFlip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void OpenCvRotate(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat dst(kWidth, kHeight, CV_8UC4);
+    const auto turn = cv::RotateFlags(state.range(0));
+    for (auto _ : state) {
+        cv::rotate(src, dst, turn);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(OpenCvRotate)
+    ->Arg(cv::ROTATE_90_CLOCKWISE)
+    ->Arg(cv::ROTATE_90_COUNTERCLOCKWISE)
+    ->Unit(benchmark::kMillisecond);
+
+void OpenCvBitwiseNot(benchmark::State& state) {
+    cv::setNumThreads(1);
+    cv::Mat work = WorkMat();
+    for (auto _ : state) {
+        cv::bitwise_not(work, work);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(OpenCvBitwiseNot)->Unit(benchmark::kMillisecond);
+
+void OpenCvGrey(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat grey(src.size(), CV_8UC1);
+    const bool threshold = state.range(0) != 0;
+    for (auto _ : state) {
+        cv::cvtColor(src, grey, cv::COLOR_BGRA2GRAY);
+        if (threshold) cv::threshold(grey, grey, kThresholdLevel, 255, cv::THRESH_BINARY);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+// 0: grey (the peer of FCPixelGrayscale); 1: grey, then the threshold (FCPixelThreshold).
+BENCHMARK(OpenCvGrey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void OpenCvHlsRoundTrip(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat hls(src.size(), CV_8UC3), dst(src.size(), CV_8UC4);
+    for (auto _ : state) {
+        cv::cvtColor(src, hls, cv::COLOR_BGR2HLS);
+        cv::cvtColor(hls, dst, cv::COLOR_HLS2BGR, 4);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(OpenCvHlsRoundTrip)->Unit(benchmark::kMillisecond);
+
+// The tables the lookup-table effects build.
+uint8_t BrightnessEntry(int i) {
+    const int p = i * (100 + kBrightnessChange);
+    return uint8_t(p >= 25600 ? 255 : p / 100);
+}
+uint8_t ContrastEntry(int i) {
+    const int v = 128 + (i - 128) * (100 + kContrastChange) / 100;
+    return uint8_t(v >= 255 ? 255 : v <= 0 ? 0 : v);
+}
+uint8_t GammaEntry(int i) {
+    const double exponent = 1.0 / kGamma;
+    const int v = int(std::pow(double(i), exponent) / (std::pow(255.0, exponent) / 255.0));
+    return uint8_t(v >= 255 ? 255 : v <= 0 ? 0 : v);
+}
+
+// Colour channels through the effect's table, alpha through the identity.
+cv::Mat LutTable(uint8_t (*entry)(int)) {
+    cv::Mat table(1, 256, CV_8UC4);
+    for (int i = 0; i < 256; ++i) table.at<cv::Vec4b>(0, i) = cv::Vec4b(entry(i), entry(i), entry(i), uint8_t(i));
+    return table;
+}
+
+void OpenCvLutInPlace(benchmark::State& state, uint8_t (*entry)(int)) {
+    cv::setNumThreads(1);
+    cv::Mat work = WorkMat();
+    const cv::Mat table = LutTable(entry);
+    for (auto _ : state) {
+        cv::LUT(work, table, work);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK_CAPTURE(OpenCvLutInPlace, Brightness, BrightnessEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenCvLutInPlace, Contrast, ContrastEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenCvLutInPlace, Gamma, GammaEntry)->Unit(benchmark::kMillisecond);
+
+void OpenCvLutInto(benchmark::State& state, uint8_t (*entry)(int)) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat dst(src.size(), src.type());
+    const cv::Mat table = LutTable(entry);
+    for (auto _ : state) {
+        cv::LUT(src, table, dst);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK_CAPTURE(OpenCvLutInto, Brightness, BrightnessEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenCvLutInto, Contrast, ContrastEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenCvLutInto, Gamma, GammaEntry)->Unit(benchmark::kMillisecond);
+
+void MosaicBlocks(benchmark::internal::Benchmark* b) { b->Arg(kSmallMosaic)->Arg(kLargeMosaic); }
+
+// The mosaic as an area-averaging reduction by the block followed by a nearest enlargement.
+void OpenCvAreaDownNearestUp(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    const int block = int(state.range(0));
+    cv::Mat small((kHeight + block - 1) / block, (kWidth + block - 1) / block, CV_8UC4);
+    cv::Mat dst(src.size(), src.type());
+    for (auto _ : state) {
+        cv::resize(src, small, small.size(), 0, 0, cv::INTER_AREA);
+        cv::resize(small, dst, dst.size(), 0, 0, cv::INTER_NEAREST);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(OpenCvAreaDownNearestUp)->Apply(MosaicBlocks)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace
 
