@@ -15,6 +15,15 @@
 
 #include <cstddef>
 
+namespace rastrelle {
+// The library's own row-at-a-time forms of its effects. They stand in for ProcessPixel only
+// when the processor is an object of the library's class itself, never for a subclass of it,
+// so a host's override always runs; effects whose forms read protected fields name it as a
+// friend. Nothing a host uses.
+template <class Effect>
+struct RowPath;
+}  // namespace rastrelle
+
 // A DibImage with addressing from the top. It adds no data, and the library hands every
 // DibImage that reaches it to these members. A host makes no FCObjImage of its own (the
 // image object's constructor and destructor are not exported): it passes images made by

@@ -13,6 +13,9 @@
 // Grey relief: clamped((sum of B, G, R here - sum at the right neighbour) / 3 x level + 128);
 // the last column of the image is 128.
 class RASTRELLE_API FCPixelEmboss : public FCSinglePixelProcessBase {
+    template <class>
+    friend struct rastrelle::RowPath;
+
 public:
     explicit FCPixelEmboss(int nLevel);
     ~FCPixelEmboss() override;
@@ -59,6 +62,9 @@ protected:
 // Median of the nSize x nSize window (1..255), ranked by the blue byte: the pixel takes the
 // colour of the middle record in a stable sort, the edges repeated beyond the image.
 class RASTRELLE_API FCPixelMedianFilter : public FCSinglePixelProcessBase {
+    template <class>
+    friend struct rastrelle::RowPath;
+
 public:
     explicit FCPixelMedianFilter(int nSize);
     ~FCPixelMedianFilter() override;

@@ -4,6 +4,8 @@
 #include "pcl/clamp_byte.h"
 #include "pcl/pixel_channels.h"
 #include "pcl/round_half_away.h"
+#include "pcl/pixel_row_kernels.h"
+#include "pcl/row_path.h"
 
 #include <algorithm>
 
@@ -15,15 +17,39 @@ inline constexpr int kMaxOffset = 255;
 
 int LimitOffset(int offset) { return std::clamp(offset, -kMaxOffset, kMaxOffset); }
 
+void InvertColour(uint8_t* pixel) {
+    MapColourChannels(pixel, [](uint8_t v) { return static_cast<uint8_t>(255 - v); });
+}
+
 }  // namespace
+
+namespace rastrelle {
+
+template <>
+struct RowPath<FCPixelInvert> {
+    // At 32 bits alpha, the high byte of a pixel's word, stays; at 24 bits every byte of the
+    // row is a colour byte.
+    static void Run(FCPixelInvert&, const PixelRun& run) {
+        const auto mask = PickPixelRowKernels().maskBytes;
+        const int step = run.Step();
+        const uint32_t flip = step == 4 ? 0x00ffffffu : 0xffffffffu;
+        if (step == 4 || step == kChannelsOfColour)
+            return run.ForEachSpan([&](uint8_t* first, size_t count) { mask(first, count * step, ~0u, flip); });
+        run.ForEachSpan([&](uint8_t* pixel, size_t count) {
+            for (size_t i = 0; i < count; ++i, pixel += step) InvertColour(pixel);
+        });
+    }
+};
+
+constinit const RowHooks kInvertRows = HooksFor<FCPixelInvert>();
+
+}  // namespace rastrelle
 
 FCPixelInvert::FCPixelInvert() = default;
 
 FCPixelInvert::~FCPixelInvert() = default;
 
-void FCPixelInvert::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel) {
-    MapColourChannels(pixel, [](uint8_t v) { return static_cast<uint8_t>(255 - v); });
-}
+void FCPixelInvert::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel) { InvertColour(pixel); }
 
 FCPixelSolarize::FCPixelSolarize(int nThreshold) : m_nThreshold(nThreshold) {}
 

@@ -1,7 +1,8 @@
+// The per-pixel driver: the order of a processor's calls, and the progress after each row.
 #include <rastrelle/pcl_image.h>
 
 #include "pcl/image_view.h"
-#include "pcl/row_progress.h"
+#include "pcl/row_path.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,17 +18,13 @@ tagRECT ClipToImage(const tagRECT& rect, const DibImage& image) {
 
 bool IsEmpty(const tagRECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
-void ProcessRows(FCSinglePixelProcessBase& proc, DibImage& image, const tagRECT& rect, ImageProgress* progress) {
-    FCObjImage* target = AsObjImage(&image);
-    const int step = ImageBitCount(image) / 8;
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        if (rect.left < rect.right) {
-            uint8_t* pixel = PixelAddress(image, rect.left, y);
-            for (int x = rect.left; x < rect.right; ++x, pixel += step) proc.ProcessPixel(target, x, y, pixel);
-        }
-        // The height as the image is now: an effect may have re-created it.
-        ReportRowDone(progress, y, ImageHeight(image));
-    }
+void ProcessPixels(FCSinglePixelProcessBase& proc, const PixelRun& run) {
+    FCObjImage* target = AsObjImage(&run.Image());
+    const int left = run.Rect().left;
+    const int step = run.Step();
+    run.ForEachRow([&](uint8_t* pixel, int width, int y) {
+        for (int x = left; x < left + width; ++x, pixel += step) proc.ProcessPixel(target, x, y, pixel);
+    });
 }
 
 }  // namespace
@@ -42,10 +39,17 @@ void SinglePixelProcessProc(DibImage* img, FCSinglePixelProcessBase& proc, Image
     tagRECT rect = ClipToImage(proc.m_pProcessRect ? *proc.m_pProcessRect : whole, *img);
     if (IsEmpty(rect)) return;
 
-    proc.OnEnterProcess(target, rect);
+    const RowHooks* rows = FindRowPath(proc);
+    if (rows && rows->enter)
+        rows->enter(proc, target, rect);
+    else
+        proc.OnEnterProcess(target, rect);
     // An effect may have moved the rectangle or re-created the image: keep its writes inside.
-    rect = ClipToImage(rect, *img);
+    const PixelRun run(*img, ClipToImage(rect, *img), progress);
     if (progress) progress->Start();
-    ProcessRows(proc, *img, rect, progress);
+    if (rows)
+        rows->run(proc, run);
+    else
+        ProcessPixels(proc, run);
     proc.OnLeaveProcess(target);
 }

@@ -1,0 +1,37 @@
+// The row forms of the library's effects against their pixel-by-pixel forms, and the rule that
+// a host's subclass always runs pixel by pixel.
+#include <rastrelle/pcl_color_effects.h>
+
+#include "effect_images.h"
+#include "row_path_check.h"
+
+#include <gtest/gtest.h>
+
+using namespace pcltest;
+
+namespace {
+
+// A host's invert that counts the pixels it is given.
+class CountingInvert : public FCPixelInvert {
+public:
+    void ProcessPixel(FCObjImage* img, int x, int y, unsigned char* pixel) override {
+        ++pixels;
+        FCPixelInvert::ProcessPixel(img, x, y, pixel);
+    }
+
+    int pixels = 0;
+};
+
+TEST(RowPath, HostOverrideRunsForEveryPixel) {
+    const auto picture = MakePicture({5, 3, 32, Fill::kRandom});
+    CountingInvert host;
+    const RunResult byHost = RunOnCopy(*picture, std::nullopt, host);
+    FCPixelInvert library;
+    EXPECT_EQ(host.pixels, 15);
+    EXPECT_TRUE(byHost == RunOnCopy(*picture, std::nullopt, library));
+    EXPECT_EQ(byHost.progress, (std::vector<int>{-1, 0, 33, 66}));
+}
+
+TEST(RowPath, Invert) { ExpectRowFormMatchesPixels<FCPixelInvert>({24, 32}); }
+
+}  // namespace
