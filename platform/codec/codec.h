@@ -20,8 +20,8 @@
 //   PNG   libpng: every colour type and depth; 16 bits scaled to 8 with rounding.
 //   GIF   giflib: the first frame on a transparent canvas the size of the logical screen.
 //   TIFF  libtiff's RGBA interface: the first directory, orientation flips applied. A file of
-//         which libtiff drops something (a tag it cannot read, data cut short) is refused;
-//         warnings that lose nothing (an unknown tag) are not.
+//         which libtiff, or a codec it calls, drops something (a tag it cannot read, a strip
+//         cut short) is refused; warnings that lose nothing (an unknown tag) refuse nothing.
 //   WebP  libwebp: the first frame (of an animation too) on a transparent canvas.
 // Writing:
 //   BMP   24 bits (BI_RGB); with alpha, 32 bits in a 108-byte header with an alpha mask.

@@ -1,6 +1,7 @@
 #include "tiff_source.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -62,15 +63,19 @@ toff_t SizeProc(thandle_t handle) { return Size(StreamOf(handle)); }
 int NoMap(thandle_t, void**, toff_t*) { return 0; }
 void NoUnmap(thandle_t, void*, toff_t) {}
 
-// Words of libtiff's warnings that say data was dropped or could not be read ("...; tag
-// ignored", "Ignoring ...", "Discarding ...", "Read error ...", "Not enough data ...").
-constexpr std::string_view kLossWords[] = {"ignor", "Ignor", "truncat", "Discard", "discard",
-                                           "IO error", "Read error", "Not enough data", "Premature"};
+// Words of libtiff's warnings, and of those of the codecs it calls (libjpeg's among them), that
+// say data was dropped or could not be read: "...; tag ignored", "Ignoring ...", "Discarding
+// ...", "Read error ...", "Not enough data ...", "Corrupt JPEG data: premature end ...".
+constexpr std::string_view kLossWords[] = {"ignor",      "truncat",         "discard",   "io error",
+                                           "read error", "not enough data", "premature", "corrupt"};
 
-bool TellsOfLoss(const char* format) {
-    const std::string_view text = format ? format : "";
+bool TellsOfLoss(const char* format, va_list args) {
+    char message[512];
+    std::vsnprintf(message, sizeof message, format ? format : "", args);
+    std::string text(message);
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return std::any_of(std::begin(kLossWords), std::end(kLossWords),
-                       [&](std::string_view word) { return text.find(word) != std::string_view::npos; });
+                       [&](std::string_view word) { return text.find(word) != std::string::npos; });
 }
 
 int NoteError(TIFF*, void* report, const char*, const char*, va_list) {
@@ -78,8 +83,8 @@ int NoteError(TIFF*, void* report, const char*, const char*, va_list) {
     return 1;
 }
 
-int NoteWarning(TIFF*, void* report, const char*, const char* format, va_list) {
-    if (report && TellsOfLoss(format)) static_cast<TiffReport*>(report)->dataLost = true;
+int NoteWarning(TIFF*, void* report, const char*, const char* format, va_list args) {
+    if (report && TellsOfLoss(format, args)) static_cast<TiffReport*>(report)->dataLost = true;
     return 1;
 }
 

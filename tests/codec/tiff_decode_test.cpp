@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 using namespace codec_test;
@@ -98,6 +99,39 @@ TEST(TiffDecode, WarningsThatLoseDataRefuseTheFileAndOthersDoNot) {
                 << "pixel " << i;
         }
     }
+}
+
+// Warnings of the codecs libtiff calls count as well: libjpeg's on a JPEG-compressed strip that
+// ends early (the rest of the strip would be drawn grey).
+TEST(TiffDecode, AJpegStripThatEndsEarlyIsRefused) {
+    if (!std::filesystem::exists("/usr/bin/convert")) GTEST_SKIP() << "convert is not installed";
+    TempFolder folder;
+    const std::string path = folder.File("jpeg.tif");
+    ASSERT_EQ(RunCommand("/usr/bin/convert -size 64x48 gradient:red-blue -compress JPEG '" + path + "'"), 0);
+    std::vector<uint8_t> file = ReadFile(path);
+    kxcodec::DecodedImage image;
+    ASSERT_TRUE(kxcodec::DecodeMemory(file.data(), file.size(), image));
+    // An end-of-image marker halfway through the (one) strip.
+    ASSERT_EQ(file[0], 'I');
+    const auto le = [&](size_t at, int bytes) {
+        uint32_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | file[at + i];
+        return v;
+    };
+    const uint32_t directory = le(4, 4);
+    uint32_t stripOffset = 0, stripBytes = 0;
+    for (uint32_t i = 0; i < le(directory, 2); ++i) {
+        const size_t entry = directory + 2 + 12 * i;
+        if (le(entry, 2) == 273) stripOffset = le(entry + 8, 4);
+        if (le(entry, 2) == 279) stripBytes = le(entry + 8, 4);
+    }
+    ASSERT_GT(stripBytes, 8u);
+    const size_t middle = stripOffset + stripBytes / 2;
+    file[middle] = 0xFF;
+    file[middle + 1] = 0xD9;
+    kxcodec::DecodedImage cut;
+    EXPECT_FALSE(kxcodec::DecodeMemory(file.data(), file.size(), cut));
+    EXPECT_EQ(cut.pixels, nullptr);
 }
 
 }  // namespace
