@@ -1,0 +1,22 @@
+// The emboss along a row one pixel at a time, the reference of the vector forms, and their pick.
+#include "pcl/emboss_rows.h"
+
+#include "core/bgra_layout.h"
+#include "core/cpu_level.h"
+
+namespace rastrelle {
+
+namespace emboss_rows {
+
+void Scalar(uint8_t* pixels, int count, int level) {
+    for (int x = 0; x < count; ++x, pixels += kPixelBytes)
+        SetColourChannels(pixels, EmbossValue(pixels, pixels + kPixelBytes, level));
+}
+
+}  // namespace emboss_rows
+
+EmbossRowForm PickEmbossRow() {
+    return PickForm(LevelForms<EmbossRowForm>{emboss_rows::Scalar, emboss_rows::Sse2, emboss_rows::Avx2});
+}
+
+}  // namespace rastrelle
