@@ -8,10 +8,11 @@ namespace rastrelle {
 
 namespace emboss_rows {
 
-void Scalar(uint8_t* pixels, int count, int level) {
-    for (int x = 0; x < count; ++x, pixels += kPixelBytes)
-        SetColourChannels(pixels, EmbossValue(pixels, pixels + kPixelBytes, level));
+void Stepped(uint8_t* pixels, int count, int step, int level) {
+    for (int x = 0; x < count; ++x, pixels += step) SetColourChannels(pixels, EmbossValue(pixels, pixels + step, level));
 }
+
+void Scalar(uint8_t* pixels, int count, int level) { Stepped(pixels, count, kPixelBytes, level); }
 
 }  // namespace emboss_rows
 

@@ -28,6 +28,8 @@ EmbossRowForm PickEmbossRow();
 
 namespace emboss_rows {
 
+// Any pixel size: pixels `step` bytes apart.
+void Stepped(uint8_t* pixels, int count, int step, int level);
 void Scalar(uint8_t* pixels, int count, int level);
 void Sse2(uint8_t* pixels, int count, int level);
 void Avx2(uint8_t* pixels, int count, int level);

@@ -125,5 +125,6 @@ const RowHooks* FindRowPath(const FCSinglePixelProcessBase& proc);
 
 // The row forms, each defined beside its effect.
 extern const RowHooks kInvertRows;
+extern const RowHooks kEmbossRows;
 
 }  // namespace rastrelle

@@ -7,6 +7,7 @@ namespace {
 
 constexpr const RowHooks* kRowPaths[] = {
     &kInvertRows,
+    &kEmbossRows,
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The emboss's vector forms against its one-pixel form, over every difference of colour sums,
 // levels that saturate and levels that do not, and runs of every length around the vectors'.
+#include <rastrelle/pcl_neighbourhood_effects.h>
+
 #include "pcl/emboss_rows.h"
-#include "support/cpu_levels.h"
+#include "pcl_filters/cpu_levels.h"
+#include "row_path_check.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +13,8 @@
 #include <vector>
 
 using rastrelle::CpuLevel;
-using test_support::ForEachCpuLevel;
-using test_support::LevelName;
+using filtertest::ForEachCpuLevel;
+using filtertest::LevelName;
 
 namespace {
 
@@ -64,6 +67,15 @@ TEST(EmbossRows, TheOnePixelFormIsTheRelief) {
     rastrelle::emboss_rows::Scalar(out.data(), 3, 2);
     // (60 - 0) / 3 * 2 + 128 = 168; (0 - 765) / 3 * 2 + 128 < 0; (765 - 3) / 3 * 2 + 128 > 255.
     EXPECT_EQ(out, (std::vector<uint8_t>{168, 168, 168, 7, 0, 0, 0, 9, 255, 255, 255, 1, 1, 1, 1, 2}));
+}
+
+// Through the driver: the row form against the pixel-by-pixel one, with levels that keep the
+// relief, that saturate it, and that overflow 32 bits.
+TEST(EmbossRows, RowFormMatchesPixels) {
+    for (int level : {1, 3, -2, 200, INT_MAX}) {
+        SCOPED_TRACE(level);
+        pcltest::ExpectRowFormMatchesPixels<FCPixelEmboss>({24, 32}, level);
+    }
 }
 
 }  // namespace

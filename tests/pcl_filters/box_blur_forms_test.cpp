@@ -6,7 +6,7 @@
 #include <rastrelle/pcl_blur.h>
 #include <rastrelle/pcl_shadow.h>
 
-#include "support/cpu_levels.h"
+#include "cpu_levels.h"
 #include "filter_images.h"
 #include "pcl/box_blur_rows.h"
 #include "pcl/box_frame.h"
@@ -19,7 +19,6 @@
 #include <vector>
 
 using namespace filtertest;
-using namespace test_support;
 using rastrelle::BoxAlpha;
 using rastrelle::BoxFrame;
 using rastrelle::BoxRowKernels;

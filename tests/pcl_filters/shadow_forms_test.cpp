@@ -5,7 +5,7 @@
 #include <rastrelle/handles.h>
 #include <rastrelle/pcl_shadow.h>
 
-#include "support/cpu_levels.h"
+#include "cpu_levels.h"
 #include "filter_images.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include <cstdlib>
 
 using namespace filtertest;
-using namespace test_support;
 using rastrelle::CpuLevel;
 
 namespace {

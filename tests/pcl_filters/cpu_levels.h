@@ -3,7 +3,7 @@
 
 #include "core/cpu_level.h"
 
-namespace test_support {
+namespace filtertest {
 
 // Calls fn(level) for each level from scalar up to the processor's, with the library's kernels
 // held to it; the cap in force before is restored afterwards.
@@ -31,4 +31,4 @@ inline const char* LevelName(rastrelle::CpuLevel level) {
     return "?";
 }
 
-}  // namespace test_support
+}  // namespace filtertest
