@@ -1,5 +1,8 @@
+// HSV and HLS conversions of 4-channel pixels: the scalar pixel conversions and the primitives.
 #include "ipp_hsv_hls.h"
 
+#include "colour/colour_pixels.h"
+#include "colour/colour_rows.h"
 #include "core/roi.h"
 
 #include <algorithm>
@@ -32,43 +35,6 @@ Ipp8u Hue(int r, int g, int b, int top, int delta) {
     return RoundedRatio(sixths * kFull, 6 * int64_t{delta});
 }
 
-void RgbToHsv(const Ipp8u* in, Ipp8u* out) {
-    const int top = std::max({in[0], in[1], in[2]});
-    const int delta = top - std::min({in[0], in[1], in[2]});
-    out[0] = delta == 0 ? 0 : Hue(in[0], in[1], in[2], top, delta);
-    out[1] = top == 0 ? 0 : RoundedRatio(kFull * delta, top);
-    out[2] = static_cast<Ipp8u>(top);
-}
-
-void HsvToRgb(const Ipp8u* in, Ipp8u* out) {
-    const int64_t h = in[0], s = in[1], v = in[2];
-    if (s == 0) {
-        out[0] = out[1] = out[2] = static_cast<Ipp8u>(v);
-        return;
-    }
-    const int sector = static_cast<int>(6 * h / kFull) % 6;
-    const int64_t fraction = 6 * h % kFull;
-    // The levels V, M, N, K of the sector formula, in units of 1 / 255^2 of V.
-    const int64_t top = kFull2, low = kFull * (kFull - s), falling = kFull2 - s * fraction,
-                  rising = kFull2 - s * (kFull - fraction);
-    const int64_t levels[6][3] = {{top, rising, low},  {falling, top, low}, {low, top, rising},
-                                  {low, falling, top}, {rising, low, top}, {top, low, falling}};
-    for (int c = 0; c < 3; ++c) out[c] = RoundedRatio(v * levels[sector][c], kFull2);
-}
-
-void RgbToHls(const Ipp8u* in, Ipp8u* out) {
-    const int top = std::max({in[0], in[1], in[2]});
-    const int bottom = std::min({in[0], in[1], in[2]});
-    const int delta = top - bottom, sum = top + bottom;
-    out[1] = static_cast<Ipp8u>((sum + 1) / 2);
-    if (delta == 0) {
-        out[0] = out[2] = 0;
-        return;
-    }
-    out[0] = Hue(in[0], in[1], in[2], top, delta);
-    out[2] = RoundedRatio(kFull * delta, sum <= kFull ? sum : 2 * kFull - sum);
-}
-
 // One channel of HLS to RGB: the level at hue byte h between m1 and m2 (units of 1 / 255^2 of the
 // full level), as a byte.
 Ipp8u HlsChannel(int64_t m1, int64_t m2, int h) {
@@ -85,7 +51,48 @@ Ipp8u HlsChannel(int64_t m1, int64_t m2, int h) {
     return RoundedRatio(level, kFull2);
 }
 
-void HlsToRgb(const Ipp8u* in, Ipp8u* out) {
+}  // namespace
+
+namespace kxipp {
+
+void RgbToHsvPixel(const Ipp8u* in, Ipp8u* out) {
+    const int top = std::max({in[0], in[1], in[2]});
+    const int delta = top - std::min({in[0], in[1], in[2]});
+    out[0] = delta == 0 ? 0 : Hue(in[0], in[1], in[2], top, delta);
+    out[1] = top == 0 ? 0 : RoundedRatio(kFull * delta, top);
+    out[2] = static_cast<Ipp8u>(top);
+}
+
+void HsvToRgbPixel(const Ipp8u* in, Ipp8u* out) {
+    const int64_t h = in[0], s = in[1], v = in[2];
+    if (s == 0) {
+        out[0] = out[1] = out[2] = static_cast<Ipp8u>(v);
+        return;
+    }
+    const int sector = static_cast<int>(6 * h / kFull) % 6;
+    const int64_t fraction = 6 * h % kFull;
+    // The levels V, M, N, K of the sector formula, in units of 1 / 255^2 of V.
+    const int64_t top = kFull2, low = kFull * (kFull - s), falling = kFull2 - s * fraction,
+                  rising = kFull2 - s * (kFull - fraction);
+    const int64_t levels[6][3] = {{top, rising, low},  {falling, top, low}, {low, top, rising},
+                                  {low, falling, top}, {rising, low, top},  {top, low, falling}};
+    for (int c = 0; c < 3; ++c) out[c] = RoundedRatio(v * levels[sector][c], kFull2);
+}
+
+void RgbToHlsPixel(const Ipp8u* in, Ipp8u* out) {
+    const int top = std::max({in[0], in[1], in[2]});
+    const int bottom = std::min({in[0], in[1], in[2]});
+    const int delta = top - bottom, sum = top + bottom;
+    out[1] = static_cast<Ipp8u>((sum + 1) / 2);
+    if (delta == 0) {
+        out[0] = out[2] = 0;
+        return;
+    }
+    out[0] = Hue(in[0], in[1], in[2], top, delta);
+    out[2] = RoundedRatio(kFull * delta, sum <= kFull ? sum : 2 * kFull - sum);
+}
+
+void HlsToRgbPixel(const Ipp8u* in, Ipp8u* out) {
     const int h = in[0];
     const int64_t l = in[1], s = in[2];
     if (s == 0) {
@@ -101,15 +108,21 @@ void HlsToRgb(const Ipp8u* in, Ipp8u* out) {
     out[2] = HlsChannel(m1, m2, blue);
 }
 
-template <void (*Convert)(const Ipp8u*, Ipp8u*)>
-IppStatus ConvertColours(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
+}  // namespace kxipp
+
+namespace {
+
+using kxipp::Alpha;
+using kxipp::HsvHls;
+
+IppStatus ConvertColours(HsvHls conversion, Alpha alpha, const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep,
+                         IppiSize roiSize) {
     if (!pSrc || !pDst) return ippStsNullPtrErr;
     if (kxipp::IsEmpty(roiSize)) return ippStsSizeErr;
     if (srcStep <= 0 || dstStep <= 0) return ippStsStepErr;
+    const auto convertRow = kxipp::PickColourRows().HsvHlsRow(conversion, alpha);
     for (int y = 0; y < roiSize.height; ++y) {
-        const Ipp8u* in = RowAt(pSrc, srcStep, y);
-        Ipp8u* out = RowAt(pDst, dstStep, y);
-        for (int x = 0; x < 4 * roiSize.width; x += 4) Convert(in + x, out + x);
+        convertRow(RowAt(pSrc, srcStep, y), RowAt(pDst, dstStep, y), roiSize.width, kxipp::kOpaqueAlpha);
     }
     return ippStsNoErr;
 }
@@ -117,17 +130,37 @@ IppStatus ConvertColours(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstSte
 }  // namespace
 
 IppStatus ippiRGBToHSV_8u_AC4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
-    return ConvertColours<RgbToHsv>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return ConvertColours(HsvHls::kRgbToHsv, Alpha::kKept, pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 IppStatus ippiHSVToRGB_8u_AC4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
-    return ConvertColours<HsvToRgb>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return ConvertColours(HsvHls::kHsvToRgb, Alpha::kKept, pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 IppStatus ippiRGBToHLS_8u_AC4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
-    return ConvertColours<RgbToHls>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return ConvertColours(HsvHls::kRgbToHls, Alpha::kKept, pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 IppStatus ippiHLSToRGB_8u_AC4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
-    return ConvertColours<HlsToRgb>(pSrc, srcStep, pDst, dstStep, roiSize);
+    return ConvertColours(HsvHls::kHlsToRgb, Alpha::kKept, pSrc, srcStep, pDst, dstStep, roiSize);
 }
+
+namespace kxipp {
+
+IppStatus RGBToHSVOpaque(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
+    return ConvertColours(HsvHls::kRgbToHsv, Alpha::kSet, pSrc, srcStep, pDst, dstStep, roiSize);
+}
+
+IppStatus HSVToRGBOpaque(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
+    return ConvertColours(HsvHls::kHsvToRgb, Alpha::kSet, pSrc, srcStep, pDst, dstStep, roiSize);
+}
+
+IppStatus RGBToHLSOpaque(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
+    return ConvertColours(HsvHls::kRgbToHls, Alpha::kSet, pSrc, srcStep, pDst, dstStep, roiSize);
+}
+
+IppStatus HLSToRGBOpaque(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
+    return ConvertColours(HsvHls::kHlsToRgb, Alpha::kSet, pSrc, srcStep, pDst, dstStep, roiSize);
+}
+
+}  // namespace kxipp

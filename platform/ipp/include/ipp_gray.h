@@ -11,3 +11,12 @@
 #include "ipp_types.h"
 
 IppStatus ippiRGBToGray_8u_AC4C1R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize);
+
+namespace kxipp {
+
+// Not IPP's: the grey of each pixel in bytes 0, 1, 2 of a 4-channel destination whose alpha is
+// set to 255, the form a caller that spreads the grey plane into pixels would otherwise make.
+// Same statuses.
+IppStatus RGBToGrayOpaque(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize);
+
+}  // namespace kxipp

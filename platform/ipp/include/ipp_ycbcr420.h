@@ -23,7 +23,16 @@
 
 #include "ipp_types.h"
 
-IppStatus ippiBGRToYCbCr420_8u_AC4P3R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst[3], int dstStep[3],
-                                      IppiSize roiSize);
+IppStatus ippiBGRToYCbCr420_8u_AC4P3R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst[3], int dstStep[3], IppiSize roiSize);
 IppStatus ippiYCbCr420ToBGR_8u_P3C4R(const Ipp8u* pSrc[3], int srcStep[3], Ipp8u* pDst, int dstStep, IppiSize roiSize,
                                      Ipp8u aval);
+
+namespace kxipp {
+
+// Not IPP's: ippiYCbCr420ToBGR_8u_P3C4R writing bytes 0, 1, 2 of each pixel and leaving its alpha,
+// for a caller that would otherwise convert into a temporary image and copy the colours over.
+// Same statuses.
+IppStatus YCbCr420ToBGRKeepAlpha(const Ipp8u* const pSrc[3], const int srcStep[3], Ipp8u* pDst, int dstStep,
+                                 IppiSize roiSize);
+
+}  // namespace kxipp
