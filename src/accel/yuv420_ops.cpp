@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstring>
 
 using namespace rastrelle;
 
@@ -41,28 +42,39 @@ int ToPlanes(const uint8_t* top, int step, const Planes& p, IppiSize size) {
     return 1;
 }
 
+struct PlaneArrays {
+    const Ipp8u* planes[3];
+    int steps[3];
+    explicit PlaneArrays(const Planes& p) : planes{p.y, p.cb, p.cr}, steps{p.yStep, p.cbStep, p.crStep} {}
+};
+
 // Writes every pixel of the image, alpha 255; logs a failure.
 bool FromPlanes(const Planes& p, const Image32& image) {
-    const Ipp8u* planes[3] = {p.y, p.cb, p.cr};
-    int steps[3] = {p.yStep, p.cbStep, p.crStep};
+    PlaneArrays a(p);
     const IppStatus status =
-        ippiYCbCr420ToBGR_8u_P3C4R(planes, steps, TopRow(image), -image.pitch, image.Size(), kOpaque);
+        ippiYCbCr420ToBGR_8u_P3C4R(a.planes, a.steps, TopRow(image), -image.pitch, image.Size(), kOpaque);
     if (status < 0) LogIppStatus(status);
     return status >= 0;
 }
 
-// Bytes 0 to 2 of each of the image's pixels from the same pixel of the colours.
-void CopyColourBytes(const Image32& colours, const Image32& image) {
-    const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * kPixelBytes;
-    for (std::size_t i = 0; i < bytes; i += kPixelBytes) {
-        for (int k = 0; k < kColourBytes; ++k) image.bits[i + k] = colours.bits[i + k];
+// Colour bytes 0 in the pixels a 4:2:0 conversion leaves out (an odd size's last column and the
+// picture's bottom row, stored first), alpha kept.
+void ClearColoursOutsideEvenArea(const Image32& image) {
+    const auto clear = [&](int x, int y) {
+        std::memset(image.bits + static_cast<std::ptrdiff_t>(y) * image.pitch + x * kPixelBytes, 0, kColourBytes);
+    };
+    if (image.width & 1) {
+        for (int y = 0; y < image.height; ++y) clear(image.width - 1, y);
+    }
+    if (image.height & 1) {
+        for (int x = 0; x < image.width; ++x) clear(x, 0);
     }
 }
 
 }  // namespace
 
-extern "C" int RGBToYUV420Ex(unsigned char* pY, int yStep, unsigned char* pU, int uStep, unsigned char* pV,
-                             int vStep, const BITMAPINFOHEADER* header, const unsigned char* bits) {
+extern "C" int RGBToYUV420Ex(unsigned char* pY, int yStep, unsigned char* pU, int uStep, unsigned char* pV, int vStep,
+                             const BITMAPINFOHEADER* header, const unsigned char* bits) {
     const Planes planes{pY, yStep, pU, uStep, pV, vStep};
     if (!planes.Usable() || !header || !bits) return 0;
     // Only 32-bit rows are read as 4-byte pixels; a bitmap without rows has no last row to start from.
@@ -89,18 +101,19 @@ extern "C" int YUV420ToRGB(void* image, const unsigned char* pY, int yStep, cons
     return FromPlanes(planes, *d) ? 1 : 0;
 }
 
+// Converting into a new zeroed image and copying its colour bytes over gives what this gives: the
+// colours written with the image's alpha kept, and colour 0 wherever the conversion writes none.
 extern "C" int YUV420ToARGB(void* image, const unsigned char* pY, int yStep, const unsigned char* pU, int uStep,
                             const unsigned char* pV, int vStep) {
     const Planes planes{pY, yStep, pU, uStep, pV, vStep};
     const auto d = As32Bit(image);
     if (!planes.Usable() || !d || !d->bits) return 0;
-    OwnedImage colours = NewImage32(d->width, d->height);
-    if (!colours) {
-        LogIppStatus(ippStsErr);
+    PlaneArrays a(planes);
+    if (const IppStatus status = kxipp::YCbCr420ToBGRKeepAlpha(a.planes, a.steps, TopRow(*d), -d->pitch, d->Size());
+        status < 0) {
+        LogIppStatus(status);
         return 0;
     }
-    const Image32 c = *As32Bit(colours.get());
-    if (!FromPlanes(planes, c)) return 0;
-    CopyColourBytes(c, *d);
+    ClearColoursOutsideEvenArea(*d);
     return 1;
 }

@@ -1,8 +1,14 @@
 #include "accel/accel_fixtures.h"
 
 #include <rastrelle/accel_color.h>
+#include <rastrelle/fills_blits.h>
+
+#include <ipp_hsv_hls.h>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 using namespace rastrelle;
 
@@ -158,4 +164,83 @@ TEST(HsvHls, RefusalsWithoutLogAndFailuresLogged) {
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(RGBToHSV(good.get(), none.get()), 0);
     EXPECT_EQ(log.lines, std::vector<std::wstring>{kSizeError});
+}
+
+namespace {
+
+// A w x h image of random bytes, alpha included.
+OwnedImage RandomImage(int w, int h, uint32_t seed) {
+    OwnedImage image = MakeImage(w, h);
+    uint32_t state = seed;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) SetStoredPixel(image.get(), x, y, state = state * 1664525u + 1013904223u);
+    return image;
+}
+
+bool SamePixels(void* a, void* b) {
+    return DIGetWidth(a) == DIGetWidth(b) && DIGetHeight(a) == DIGetHeight(b) &&
+           std::memcmp(DIGetBits(a), DIGetBits(b), static_cast<size_t>(DIGetPitch(a)) * DIGetHeight(a)) == 0;
+}
+
+OwnedImage Copy(void* image) {
+    OwnedImage copy(DICreate());
+    DICopyImage(copy.get(), image);
+    return copy;
+}
+
+}  // namespace
+
+// Each gives what its steps one after the other give: the fill and IPP's AC4 conversion; the grey
+// plane spread into a new image; the conversion into a zeroed image whose colour bytes are copied.
+TEST(ColourSteps, FusedAsTheStepsOneAfterTheOther) {
+    using Ac4 = IppStatus (*)(const Ipp8u*, int, Ipp8u*, int, IppiSize);
+    struct Conversion {
+        int (*op)(void*, void*);
+        Ac4 ipp;
+    };
+    const Conversion conversions[] = {{RGBToHSV, ippiRGBToHSV_8u_AC4R},
+                                      {HSVToRGB, ippiHSVToRGB_8u_AC4R},
+                                      {RGBToHLS, ippiRGBToHLS_8u_AC4R},
+                                      {HLSToRGB, ippiHLSToRGB_8u_AC4R}};
+    const IppiSize sizes[][2] = {
+        {{1, 1}, {1, 1}}, {{29, 7}, {37, 11}}, {{17, 9}, {17, 12}}, {{8, 3}, {13, 3}}, {{6, 4}, {6, 5}}};
+    for (const Conversion& c : conversions) {
+        for (const auto& [s, d] : sizes) {
+            OwnedImage src = RandomImage(s.width, s.height, 1), dst = RandomImage(d.width, d.height, 2);
+            OwnedImage expected = Copy(dst.get());
+            DIFillColor32(expected.get(), 0xFF000000u);
+            ASSERT_GE(c.ipp(DIGetBits(src.get()), DIGetPitch(src.get()), DIGetBits(expected.get()),
+                            DIGetPitch(expected.get()), s),
+                      0);
+            ASSERT_EQ(c.op(dst.get(), src.get()), 1);
+            EXPECT_TRUE(SamePixels(dst.get(), expected.get())) << s.width << "x" << s.height;
+        }
+    }
+
+    for (const IppiSize s : {IppiSize{1, 1}, IppiSize{7, 3}, IppiSize{33, 8}}) {
+        OwnedImage src = RandomImage(s.width, s.height, 3);
+        std::vector<Ipp8u> plane(static_cast<size_t>(s.width) * s.height);
+        ASSERT_EQ(RGB32ToGrayEx(plane.data(), DIGetBits(src.get()), s.width, s.height), 1);
+        OwnedImage grey(RGBToGray(src.get()));
+        ASSERT_TRUE(grey);
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x)
+                ASSERT_EQ(StoredPixel(grey.get(), x, y), 0xFF000000u | 0x010101u * plane[y * s.width + x]);
+    }
+
+    for (const IppiSize s : {IppiSize{2, 2}, IppiSize{5, 3}, IppiSize{18, 7}, IppiSize{19, 6}}) {
+        std::vector<unsigned char> planes(static_cast<size_t>(s.width) * s.height * 2);
+        for (size_t i = 0; i < planes.size(); ++i) planes[i] = static_cast<unsigned char>(i * 37 + 11);
+        const unsigned char *y = planes.data(), *cb = y + s.width * s.height, *cr = cb + s.width * s.height / 2;
+        OwnedImage image = RandomImage(s.width, s.height, 4), colours = MakeImage(s.width, s.height);
+        OwnedImage expected = Copy(image.get());
+        ASSERT_EQ(YUV420ToRGB(colours.get(), y, s.width, cb, s.width / 2, cr, s.width / 2), 1);
+        for (int row = 0; row < s.height; ++row)
+            for (int x = 0; x < s.width; ++x)
+                SetStoredPixel(expected.get(), x, row,
+                               (StoredPixel(colours.get(), x, row) & 0x00FFFFFFu) |
+                                   (StoredPixel(image.get(), x, row) & 0xFF000000u));
+        ASSERT_EQ(YUV420ToARGB(image.get(), y, s.width, cb, s.width / 2, cr, s.width / 2), 1);
+        EXPECT_TRUE(SamePixels(image.get(), expected.get())) << s.width << "x" << s.height;
+    }
 }
