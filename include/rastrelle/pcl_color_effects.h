@@ -34,6 +34,9 @@ protected:
 
 // Writes the low byte of an alpha value into every pixel of a 32-bit image.
 class RASTRELLE_API FCPixelSetAlphaValue : public FCSinglePixelProcessBase {
+    template <class>
+    friend struct rastrelle::RowPath;
+
 public:
     explicit FCPixelSetAlphaValue(int nAlpha);
     ~FCPixelSetAlphaValue() override;

@@ -35,9 +35,7 @@ struct RowPath<FCPixelInvert> {
         const uint32_t flip = step == 4 ? 0x00ffffffu : 0xffffffffu;
         if (step == 4 || step == kChannelsOfColour)
             return run.ForEachSpan([&](uint8_t* first, size_t count) { mask(first, count * step, ~0u, flip); });
-        run.ForEachSpan([&](uint8_t* pixel, size_t count) {
-            for (size_t i = 0; i < count; ++i, pixel += step) InvertColour(pixel);
-        });
+        run.ForEachPixel([](int, int, uint8_t* pixel) { InvertColour(pixel); });
     }
 };
 

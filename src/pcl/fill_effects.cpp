@@ -2,6 +2,8 @@
 #include <rastrelle/pcl_color_effects.h>
 
 #include "pcl/pixel_channels.h"
+#include "pcl/pixel_row_kernels.h"
+#include "pcl/row_path.h"
 
 #include <cstring>
 
@@ -17,7 +19,26 @@ bool HasAlphaChannel(const FCObjImage* img) {
     return image.m_pInfo && image.m_pInfo->biBitCount == kAlphaBitCount;
 }
 
+// The word of a 32-bit pixel whose only byte is alpha.
+uint32_t AlphaWord(int alpha) { return uint32_t{static_cast<uint8_t>(alpha)} << (8 * kAlpha); }
+
 }  // namespace
+
+namespace rastrelle {
+
+// The effect takes 32-bit images only.
+template <>
+struct RowPath<FCPixelSetAlphaValue> {
+    static void Run(FCPixelSetAlphaValue& effect, const PixelRun& run) {
+        const auto mask = PickPixelRowKernels().maskBytes;
+        const uint32_t alpha = AlphaWord(effect.m_nAlpha);
+        run.ForEachSpan([&](uint8_t* first, size_t count) { mask(first, count * 4, ~AlphaWord(0xff), alpha); });
+    }
+};
+
+constinit const RowHooks kSetAlphaValueRows = HooksFor<FCPixelSetAlphaValue>();
+
+}  // namespace rastrelle
 
 FCPixelFillColor::FCPixelFillColor(tagRGBQUAD crFill, int nAlpha, tagRECT* pRect)
     : m_crFill(crFill), m_nAlpha(nAlpha), m_bFillAlpha(0) {

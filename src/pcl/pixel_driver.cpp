@@ -20,11 +20,7 @@ bool IsEmpty(const tagRECT& rect) { return rect.right <= rect.left || rect.botto
 
 void ProcessPixels(FCSinglePixelProcessBase& proc, const PixelRun& run) {
     FCObjImage* target = AsObjImage(&run.Image());
-    const int left = run.Rect().left;
-    const int step = run.Step();
-    run.ForEachRow([&](uint8_t* pixel, int width, int y) {
-        for (int x = left; x < left + width; ++x, pixel += step) proc.ProcessPixel(target, x, y, pixel);
-    });
+    run.ForEachPixel([&](int x, int y, uint8_t* pixel) { proc.ProcessPixel(target, x, y, pixel); });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "core/cpu_level.h"
 
+#include <algorithm>
+
 namespace rastrelle {
 
 namespace pixel_rows {
@@ -17,7 +19,13 @@ void MaskBytesScalar(uint8_t* p, size_t n, uint32_t keep, uint32_t flip) {
     for (size_t i = 0; i < n; ++i) p[i] = static_cast<uint8_t>((p[i] & PatternByte(keep, i)) ^ PatternByte(flip, i));
 }
 
-const PixelRowKernels kScalar{MaskBytesScalar};
+void SwapBytesScalar(uint8_t* a, uint8_t* b, size_t n) { std::swap_ranges(a, a + n, b); }
+
+void SwapMirroredScalar(uint8_t* a, uint8_t* b, int count) {
+    for (int i = 0; i < count; ++i) std::swap_ranges(a + 4 * i, a + 4 * i + 4, b + 4 * (count - 1 - i));
+}
+
+const PixelRowKernels kScalar{MaskBytesScalar, SwapBytesScalar, SwapMirroredScalar};
 
 }  // namespace pixel_rows
 

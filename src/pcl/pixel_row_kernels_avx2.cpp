@@ -38,8 +38,34 @@ RASTRELLE_AVX2 void MaskBytesAvx2(uint8_t* p, size_t n, uint32_t keep, uint32_t 
     MaskBytesScalar(p + i, n - i, keep, flip);
 }
 
+RASTRELLE_AVX2 void SwapBytesAvx2(uint8_t* a, uint8_t* b, size_t n) {
+    size_t i = 0;
+    for (; i + kLane <= n; i += kLane) {
+        const __m256i x = Load(a + i);
+        Store(a + i, Load(b + i));
+        Store(b + i, x);
+    }
+    SwapBytesScalar(a + i, b + i, n - i);
+}
+
+RASTRELLE_AVX2 __m256i Reversed(__m256i pixels) {
+    return _mm256_permutevar8x32_epi32(pixels, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+}
+
+RASTRELLE_AVX2 void SwapMirroredAvx2(uint8_t* a, uint8_t* b, int count) {
+    constexpr int kPixels = kLane / 4;
+    int i = 0;
+    for (; i + kPixels <= count; i += kPixels) {
+        uint8_t* back = b + 4 * (count - i - kPixels);
+        const __m256i front = Load(a + 4 * i);
+        Store(a + 4 * i, Reversed(Load(back)));
+        Store(back, Reversed(front));
+    }
+    SwapMirroredScalar(a + 4 * i, b, count - i);
+}
+
 }  // namespace
 
-const PixelRowKernels kAvx2{MaskBytesAvx2};
+const PixelRowKernels kAvx2{MaskBytesAvx2, SwapBytesAvx2, SwapMirroredAvx2};
 
 }  // namespace rastrelle::pixel_rows

@@ -61,6 +61,15 @@ public:
         }
     }
 
+    // fn(x, y, pixel) for each pixel, rows from the top and each from the left, as the driver
+    // visits them pixel by pixel; each row's progress is reported after it.
+    template <typename Fn>
+    void ForEachPixel(Fn&& fn) const {
+        ForEachRow([&](uint8_t* pixel, int width, int y) {
+            for (int x = rect_.left; x < rect_.left + width; ++x, pixel += step_) fn(x, y, pixel);
+        });
+    }
+
     // fn(first, count) over the run's pixels, in spans of count pixels one step apart, for
     // effects whose every pixel depends on nothing but itself: a row at a time, each reported
     // after it, or all rows at once where no one follows the progress and they lie in one
@@ -126,5 +135,9 @@ const RowHooks* FindRowPath(const FCSinglePixelProcessBase& proc);
 // The row forms, each defined beside its effect.
 extern const RowHooks kInvertRows;
 extern const RowHooks kEmbossRows;
+extern const RowHooks kSetAlphaValueRows;
+extern const RowHooks kFlipHorzRows;
+extern const RowHooks kMirrorRows;
+extern const RowHooks kFlipRows;
 
 }  // namespace rastrelle

@@ -8,6 +8,10 @@ namespace {
 constexpr const RowHooks* kRowPaths[] = {
     &kInvertRows,
     &kEmbossRows,
+    &kSetAlphaValueRows,
+    &kFlipHorzRows,
+    &kMirrorRows,
+    &kFlipRows,
 };
 
 }  // namespace

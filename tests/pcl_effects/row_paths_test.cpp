@@ -1,6 +1,7 @@
 // The row forms of the library's effects against their pixel-by-pixel forms, and the rule that
 // a host's subclass always runs pixel by pixel.
 #include <rastrelle/pcl_color_effects.h>
+#include <rastrelle/pcl_geometric_effects.h>
 
 #include "effect_images.h"
 #include "row_path_check.h"
@@ -33,5 +34,17 @@ TEST(RowPath, HostOverrideRunsForEveryPixel) {
 }
 
 TEST(RowPath, Invert) { ExpectRowFormMatchesPixels<FCPixelInvert>({24, 32}); }
+
+// The mirrors at every depth they take, the odd ones stepped as the driver steps them.
+TEST(RowPath, Mirrors) {
+    const std::vector<int> depths = {8, 12, 16, 24, 25, 32};
+    ExpectRowFormMatchesPixels<FCPixelFlipHorz>(depths);
+    ExpectRowFormMatchesPixels<FCPixelMirror>(depths);
+    ExpectRowFormMatchesPixels<FCPixelFlip>(depths);
+}
+
+TEST(RowPath, SetAlphaValue) {
+    for (int alpha : {0, 200, 255, 256, -1}) ExpectRowFormMatchesPixels<FCPixelSetAlphaValue>({24, 32}, alpha);
+}
 
 }  // namespace
