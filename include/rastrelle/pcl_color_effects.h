@@ -75,6 +75,9 @@ public:
 
 // White where the grey level is above the level, else black.
 class RASTRELLE_API FCPixelThreshold : public FCSinglePixelProcessBase {
+    template <class>
+    friend struct rastrelle::RowPath;
+
 public:
     explicit FCPixelThreshold(int nLevel);
     ~FCPixelThreshold() override;

@@ -1,6 +1,8 @@
 #include <rastrelle/pcl_color_effects.h>
 
+#include "pcl/grey_row_kernels.h"
 #include "pcl/pixel_channels.h"
+#include "pcl/row_path.h"
 
 using namespace rastrelle;
 
@@ -16,23 +18,51 @@ inline constexpr unsigned char BayerPattern[8][8] = {
     {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21},
 };
 
+void GreyPixel(uint8_t* pixel) { SetColourChannels(pixel, static_cast<uint8_t>(GrayLevel(pixel))); }
+
+void ThresholdPixel(uint8_t* pixel, int level) {
+    SetColourChannels(pixel, static_cast<int>(GrayLevel(pixel)) > level ? kWhite : kBlack);
+}
+
 }  // namespace
+
+namespace rastrelle {
+
+template <>
+struct RowPath<FCPixelGrayscale> {
+    static void Run(FCPixelGrayscale&, const PixelRun& run) {
+        if (run.Step() != 4) return run.ForEachPixel([](int, int, uint8_t* pixel) { GreyPixel(pixel); });
+        const auto grey = PickGreyRowKernels().grey;
+        run.ForEachSpan([&](uint8_t* first, size_t count) { grey(first, count); });
+    }
+};
+
+template <>
+struct RowPath<FCPixelThreshold> {
+    static void Run(FCPixelThreshold& effect, const PixelRun& run) {
+        const int level = effect.m_nLevel;
+        if (run.Step() != 4) return run.ForEachPixel([&](int, int, uint8_t* pixel) { ThresholdPixel(pixel, level); });
+        const auto threshold = PickGreyRowKernels().threshold;
+        run.ForEachSpan([&](uint8_t* first, size_t count) { threshold(first, count, level); });
+    }
+};
+
+constinit const RowHooks kGrayscaleRows = HooksFor<FCPixelGrayscale>();
+constinit const RowHooks kThresholdRows = HooksFor<FCPixelThreshold>();
+
+}  // namespace rastrelle
 
 FCPixelGrayscale::FCPixelGrayscale() = default;
 
 FCPixelGrayscale::~FCPixelGrayscale() = default;
 
-void FCPixelGrayscale::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel) {
-    SetColourChannels(pixel, static_cast<uint8_t>(GrayLevel(pixel)));
-}
+void FCPixelGrayscale::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel) { GreyPixel(pixel); }
 
 FCPixelThreshold::FCPixelThreshold(int nLevel) : m_nLevel(nLevel) {}
 
 FCPixelThreshold::~FCPixelThreshold() = default;
 
-void FCPixelThreshold::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel) {
-    SetColourChannels(pixel, static_cast<int>(GrayLevel(pixel)) > m_nLevel ? kWhite : kBlack);
-}
+void FCPixelThreshold::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel) { ThresholdPixel(pixel, m_nLevel); }
 
 FCPixelHalftoneM3::FCPixelHalftoneM3() = default;
 

@@ -17,9 +17,14 @@ inline constexpr int kChannelsOfColour = kColourBytes;
 inline constexpr int kAlphaBitCount = 32;
 inline constexpr int kMidGrey = 128;
 
+// The weights of the grey level, in hundredths.
+inline constexpr uint32_t kRedGreyWeight = 30;
+inline constexpr uint32_t kGreenGreyWeight = 59;
+inline constexpr uint32_t kBlueGreyWeight = 11;
+
 // (30 R + 59 G + 11 B) / 100, in 0..255.
 inline uint32_t GrayLevel(const uint8_t* pixel) {
-    return (30u * pixel[kRed] + 59u * pixel[kGreen] + 11u * pixel[kBlue]) / 100u;
+    return (kRedGreyWeight * pixel[kRed] + kGreenGreyWeight * pixel[kGreen] + kBlueGreyWeight * pixel[kBlue]) / 100u;
 }
 
 inline void SetColourChannels(uint8_t* pixel, uint8_t value) {

@@ -139,5 +139,7 @@ extern const RowHooks kSetAlphaValueRows;
 extern const RowHooks kFlipHorzRows;
 extern const RowHooks kMirrorRows;
 extern const RowHooks kFlipRows;
+extern const RowHooks kGrayscaleRows;
+extern const RowHooks kThresholdRows;
 
 }  // namespace rastrelle

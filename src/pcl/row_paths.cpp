@@ -12,6 +12,8 @@ constexpr const RowHooks* kRowPaths[] = {
     &kFlipHorzRows,
     &kMirrorRows,
     &kFlipRows,
+    &kGrayscaleRows,
+    &kThresholdRows,
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace pcltest;
 
 namespace {
@@ -41,6 +43,13 @@ TEST(RowPath, Mirrors) {
     ExpectRowFormMatchesPixels<FCPixelFlipHorz>(depths);
     ExpectRowFormMatchesPixels<FCPixelMirror>(depths);
     ExpectRowFormMatchesPixels<FCPixelFlip>(depths);
+}
+
+TEST(RowPath, Grayscale) { ExpectRowFormMatchesPixels<FCPixelGrayscale>({24, 32}); }
+
+TEST(RowPath, Threshold) {
+    for (int level : {INT_MIN, -1, 0, 100, 128, 254, 255, INT_MAX})
+        ExpectRowFormMatchesPixels<FCPixelThreshold>({24, 32}, level);
 }
 
 TEST(RowPath, SetAlphaValue) {
