@@ -184,6 +184,9 @@ protected:
 // Maps the selected channels through a 256-entry table that InitLUTtable fills at the start
 // of every run.
 class RASTRELLE_API FCPixelLUTRoutine : public FCSinglePixelProcessBase {
+    template <class>
+    friend struct rastrelle::RowPath;
+
 public:
     explicit FCPixelLUTRoutine(IMAGE_CHANNEL nChannel);
     ~FCPixelLUTRoutine() override;

@@ -3,9 +3,11 @@
 #include "core/float_to_int.h"
 #include "pcl/clamp_byte.h"
 #include "pcl/pixel_channels.h"
+#include "pcl/row_path.h"
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 using namespace rastrelle;
 
@@ -16,7 +18,77 @@ inline constexpr int64_t kFullBrightness = 25600;
 
 int NotBelowZero(int percent) { return percent > 0 ? percent : 0; }
 
+// A byte through each colour channel's table.
+struct ChannelTables {
+    uint8_t blue[kEntries];
+    uint8_t green[kEntries];
+    uint8_t red[kEntries];
+
+    void Map(uint8_t* pixel) const {
+        pixel[kBlue] = blue[pixel[kBlue]];
+        pixel[kGreen] = green[pixel[kGreen]];
+        pixel[kRed] = red[pixel[kRed]];
+    }
+};
+
+// A 32-bit pixel as one word, alpha, the high byte, kept.
+void MapWords(const ChannelTables& tables, uint8_t* first, size_t count) {
+    for (size_t i = 0; i < count; ++i, first += 4) {
+        uint32_t word;
+        std::memcpy(&word, first, 4);
+        word = (word & 0xff000000u) | tables.blue[word & 0xff] | uint32_t{tables.green[(word >> 8) & 0xff]} << 8 |
+               uint32_t{tables.red[(word >> 16) & 0xff]} << 16;
+        std::memcpy(first, &word, 4);
+    }
+}
+
 }  // namespace
+
+namespace rastrelle {
+
+// The three effects map a run in one way, from the table their OnEnterProcess filled.
+template <>
+struct RowPath<FCPixelLUTRoutine> {
+    // The low byte of each entry for a mapped channel, the byte itself for the others.
+    static ChannelTables TablesOf(const FCPixelLUTRoutine& effect) {
+        ChannelTables tables;
+        for (int i = 0; i < kEntries; ++i) {
+            const auto entry = static_cast<uint8_t>(effect.m_LUT[i]);
+            tables.blue[i] = effect.m_bBlue ? entry : static_cast<uint8_t>(i);
+            tables.green[i] = effect.m_bGreen ? entry : static_cast<uint8_t>(i);
+            tables.red[i] = effect.m_bRed ? entry : static_cast<uint8_t>(i);
+        }
+        return tables;
+    }
+
+    static void Map(const FCPixelLUTRoutine& effect, const PixelRun& run) {
+        const ChannelTables tables = TablesOf(effect);
+        if (run.Step() == 4)
+            return run.ForEachSpan([&](uint8_t* first, size_t count) { MapWords(tables, first, count); });
+        run.ForEachPixel([&](int, int, uint8_t* pixel) { tables.Map(pixel); });
+    }
+};
+
+template <>
+struct RowPath<FCPixelBrightness> {
+    static void Run(FCPixelBrightness& effect, const PixelRun& run) { RowPath<FCPixelLUTRoutine>::Map(effect, run); }
+};
+
+template <>
+struct RowPath<FCPixelContrast> {
+    static void Run(FCPixelContrast& effect, const PixelRun& run) { RowPath<FCPixelLUTRoutine>::Map(effect, run); }
+};
+
+template <>
+struct RowPath<FCPixelGamma> {
+    static void Run(FCPixelGamma& effect, const PixelRun& run) { RowPath<FCPixelLUTRoutine>::Map(effect, run); }
+};
+
+constinit const RowHooks kBrightnessRows = HooksFor<FCPixelBrightness>();
+constinit const RowHooks kContrastRows = HooksFor<FCPixelContrast>();
+constinit const RowHooks kGammaRows = HooksFor<FCPixelGamma>();
+
+}  // namespace rastrelle
 
 FCPixelLUTRoutine::FCPixelLUTRoutine(IMAGE_CHANNEL nChannel)
     : m_LUT{}, m_bRed(nChannel & CHANNEL_RED), m_bGreen(nChannel & CHANNEL_GREEN), m_bBlue(nChannel & CHANNEL_BLUE) {}

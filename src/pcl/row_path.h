@@ -141,5 +141,8 @@ extern const RowHooks kMirrorRows;
 extern const RowHooks kFlipRows;
 extern const RowHooks kGrayscaleRows;
 extern const RowHooks kThresholdRows;
+extern const RowHooks kBrightnessRows;
+extern const RowHooks kContrastRows;
+extern const RowHooks kGammaRows;
 
 }  // namespace rastrelle

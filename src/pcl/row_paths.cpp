@@ -14,6 +14,9 @@ constexpr const RowHooks* kRowPaths[] = {
     &kFlipRows,
     &kGrayscaleRows,
     &kThresholdRows,
+    &kBrightnessRows,
+    &kContrastRows,
+    &kGammaRows,
 };
 
 }  // namespace

@@ -52,6 +52,19 @@ TEST(RowPath, Threshold) {
         ExpectRowFormMatchesPixels<FCPixelThreshold>({24, 32}, level);
 }
 
+// Each channel alone, all three, and none, which still fills the table.
+TEST(RowPath, LookupTables) {
+    const int channels[] = {0, CHANNEL_RED, CHANNEL_GREEN, CHANNEL_BLUE, CHANNEL_RGB};
+    for (int c : channels) {
+        const auto channel = static_cast<IMAGE_CHANNEL>(c);
+        for (int percent : {0, 57, 100, 180}) {
+            ExpectRowFormMatchesPixels<FCPixelBrightness>({24, 32}, percent, channel);
+            ExpectRowFormMatchesPixels<FCPixelContrast>({24, 32}, percent, channel);
+        }
+        for (double gamma : {0.0, 0.45, 1.0, 2.2}) ExpectRowFormMatchesPixels<FCPixelGamma>({24, 32}, gamma, channel);
+    }
+}
+
 TEST(RowPath, SetAlphaValue) {
     for (int alpha : {0, 200, 255, 256, -1}) ExpectRowFormMatchesPixels<FCPixelSetAlphaValue>({24, 32}, alpha);
 }
