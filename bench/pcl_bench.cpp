@@ -1,9 +1,11 @@
 // The pixel-processing library on a 1920 x 1080 32-bit picture made through the handles, one
 // thread: the box blurs, the drop shadow and the emboss beside the OpenCV filters nearest to
-// them; the point, mirror, quarter-turn and mosaic effects through the per-pixel driver beside
-// the OpenCV operations doing the same work.
+// them; the recursive Gaussian, the motion blur and the median beside theirs; the point, mirror,
+// quarter-turn and mosaic effects through the per-pixel driver beside the OpenCV operations
+// doing the same work.
 #include <rastrelle/handles.h>
 #include <rastrelle/image_filter.h>
+#include <rastrelle/image_filter_param.h>
 #include <rastrelle/pcl_blur.h>
 #include <rastrelle/pcl_color_effects.h>
 #include <rastrelle/pcl_geometric_effects.h>
@@ -217,6 +219,100 @@ void OpenCvEmbossFilter2D(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenCvEmbossFilter2D)->Unit(benchmark::kMillisecond);
+#endif
+
+// ---- Recursive Gaussian, motion blur and median --------------------------------------------
+//
+// The destinations are made outside the loop; the median works in place on the work image.
+
+void IirRadii(benchmark::internal::Benchmark* b) { b->Arg(5)->Arg(20); }
+
+constexpr int kShortMotion = 15;
+// Below the length at which cv::filter2D turns to a Fourier transform.
+constexpr int kLongMotion = 63;
+
+void MotionLengths(benchmark::internal::Benchmark* b) { b->Arg(kShortMotion)->Arg(kLongMotion); }
+
+void MedianSides(benchmark::internal::Benchmark* b) { b->Arg(3)->Arg(5); }
+
+void GaussIIR(benchmark::State& state) {
+    DibImage* dst = WorkImage();
+    for (auto _ : state) {
+        GaussIIRBlurImage(AsObj(dst), AsObj(HandlePicture()), int(state.range(0)), nullptr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(GaussIIR)->Apply(IirRadii)->Unit(benchmark::kMillisecond);
+
+// Filter 2 of the dispatch's own entry point, rightwards.
+void MotionBlurRight(benchmark::State& state) {
+    DibImage* dst = WorkImage();
+    IMAGE_FILTER_PARAM param{};
+    param.nFilterID = 2;
+    param.nValue = int(state.range(0));
+    for (auto _ : state) {
+        MotionBlur(dst, HandlePicture(), &param, nullptr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MotionBlurRight)->Apply(MotionLengths)->Unit(benchmark::kMillisecond);
+
+void MedianFilter(benchmark::State& state) {
+    DibImage* work = WorkImage();
+    FCPixelMedianFilter effect(int(state.range(0)));
+    for (auto _ : state) {
+        RestorePicture(state, work);
+        SinglePixelProcessProc(work, effect, nullptr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MedianFilter)->Apply(MedianSides)->Unit(benchmark::kMillisecond);
+
+#ifdef RASTRELLE_HAVE_OPENCV
+// The recursive Gaussian's deviation: the Gaussian falls to 1/255 at radius + 1.
+double IirSigma(int radius) {
+    const double reach = radius + 1;
+    return std::sqrt(-(reach * reach) / (2 * std::log(1.0 / 255)));
+}
+
+// Along rows only, as ours, with the kernel reaching radius + 1 on each side.
+void OpenCvGaussianRows(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat dst(src.size(), src.type());
+    const int radius = int(state.range(0));
+    const cv::Size reach(2 * (radius + 1) + 1, 1);
+    for (auto _ : state) {
+        cv::GaussianBlur(src, dst, reach, IirSigma(radius), 0);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(OpenCvGaussianRows)->Apply(IirRadii)->Unit(benchmark::kMillisecond);
+
+// The pixel and the n - 1 to its right, each weighing 1 / n.
+void OpenCvLineFilter(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat dst(src.size(), src.type());
+    const int n = int(state.range(0));
+    const cv::Mat kernel(1, n, CV_32F, cv::Scalar(1.0 / n));
+    for (auto _ : state) {
+        cv::filter2D(src, dst, -1, kernel, cv::Point(0, 0), 0, cv::BORDER_REPLICATE);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(OpenCvLineFilter)->Apply(MotionLengths)->Unit(benchmark::kMillisecond);
+
+void OpenCvMedian(benchmark::State& state) {
+    cv::setNumThreads(1);
+    const cv::Mat src = PictureMat();
+    cv::Mat dst(src.size(), src.type());
+    for (auto _ : state) {
+        cv::medianBlur(src, dst, int(state.range(0)));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(OpenCvMedian)->Apply(MedianSides)->Unit(benchmark::kMillisecond);
 #endif
 
 // ---- First calls of a process ------------------------------------------------------------
