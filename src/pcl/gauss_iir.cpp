@@ -1,7 +1,9 @@
 #include <rastrelle/pcl_blur.h>
 
+#include "core/cpu_level.h"
 #include "core/float_to_int.h"
 #include "core/pixel_access.h"
+#include "pcl/gauss_iir_rows.h"
 #include "pcl/pixel_channels.h"
 #include "pcl/row_progress.h"
 
@@ -14,21 +16,14 @@ using namespace rastrelle;
 
 namespace {
 
-inline constexpr int kTaps = 5;
-inline constexpr int kOrder = kTaps - 1;
 inline constexpr double kSqrtTwoPi = 2.5066282746310002;
 // The level, relative to the peak, at which the Gaussian reaches the blur's radius: 1 / 255.
 inline constexpr double kEdgeLevel = 0.00392156862745098;
 inline constexpr int kMinReach = 2;
-inline constexpr double kByteMax = 255.0;
-
-struct Coefficients {
-    double np[kTaps], nm[kTaps], dp[kTaps], dm[kTaps], ep[kTaps], em[kTaps];
-};
 
 double Sum(const double* values) {
     double total = 0;
-    for (int i = 0; i < kTaps; ++i) total += values[i];
+    for (int i = 0; i < kIirTaps; ++i) total += values[i];
     return total;
 }
 
@@ -40,18 +35,20 @@ double SigmaFor(int radius) {
 
 // One channel of a row: the causal pass left to right, the anti-causal pass right to left,
 // each taking the row as continuing with its end sample; then their sum, limited to a byte.
+// The reference for the forms that filter several rows at once.
 class RowFilter {
 public:
-    RowFilter(const Coefficients& k, int width) : k_(k), width_(width), forward_(width), backward_(width) {}
+    RowFilter(const IirCoefficients& k, int width, double* scratch)
+        : k_(k), width_(width), forward_(scratch), backward_(scratch + width) {}
 
     void Run(const uint8_t* src, uint8_t* dst, int step) {
-        std::fill(forward_.begin(), forward_.end(), 0.0);
-        std::fill(backward_.begin(), backward_.end(), 0.0);
+        std::fill(forward_, forward_ + width_, 0.0);
+        std::fill(backward_, backward_ + width_, 0.0);
         Forward(src, step);
         Backward(src, step);
         for (int x = 0; x < width_; ++x) {
             double v = forward_[x] + backward_[x];
-            if (v > kByteMax) v = kByteMax;
+            if (v > kIirByteMax) v = kIirByteMax;
             dst[x * step] = v > 0 ? static_cast<uint8_t>(TruncToInt(v)) : 0;
         }
     }
@@ -60,10 +57,10 @@ private:
     void Forward(const uint8_t* src, int step) {
         const double first = src[0];
         for (int x = 0; x < width_; ++x) {
-            const int taps = std::min(x, kOrder);
+            const int taps = std::min(x, kIirOrder);
             double sum = 0;
             for (int i = 0; i <= taps; ++i) sum += k_.np[i] * src[(x - i) * step] - k_.dp[i] * forward_[x - i];
-            for (int i = taps + 1; i < kTaps; ++i) sum += (k_.np[i] - k_.ep[i]) * first;
+            for (int i = taps + 1; i < kIirTaps; ++i) sum += (k_.np[i] - k_.ep[i]) * first;
             forward_[x] = sum;
         }
     }
@@ -71,20 +68,29 @@ private:
     void Backward(const uint8_t* src, int step) {
         const double last = src[(width_ - 1) * step];
         for (int x = width_ - 1; x >= 0; --x) {
-            const int taps = std::min(width_ - 1 - x, kOrder);
+            const int taps = std::min(width_ - 1 - x, kIirOrder);
             double sum = 0;
             for (int i = 0; i <= taps; ++i) sum += k_.nm[i] * src[(x + i) * step] - k_.dm[i] * backward_[x + i];
-            for (int i = taps + 1; i < kTaps; ++i) sum += (k_.nm[i] - k_.em[i]) * last;
+            for (int i = taps + 1; i < kIirTaps; ++i) sum += (k_.nm[i] - k_.em[i]) * last;
             backward_[x] = sum;
         }
     }
 
-    const Coefficients& k_;
+    const IirCoefficients& k_;
     const int width_;
     // Zeroed before each run, so entry x is 0 while its own sum is formed.
-    std::vector<double> forward_;
-    std::vector<double> backward_;
+    double* const forward_;
+    double* const backward_;
 };
+
+void FilterOneRow(const IirRows& job, int y, double* scratch) {
+    RowFilter filter(*job.k, job.width, scratch);
+    for (int c = 0; c < kChannelsOfColour; ++c)
+        filter.Run(RowFromTop(*job.src, y) + c, RowFromTop(*job.dst, y) + c, job.step);
+}
+
+// One row at a time, with a forward and a backward sum per pixel.
+const IirRowForm kOneRow{1, 2, FilterOneRow};
 
 bool SameColourGeometry(const DibImage& a, const DibImage& b) {
     const int bits = ImageBitCount(a);
@@ -129,13 +135,13 @@ void find_constants(double* n_p, double* n_m, double* d_p, double* d_m, double* 
     d_p[4] = ep2eq2;
 
     n_m[0] = 0;
-    for (int i = 0; i < kTaps; ++i) d_m[i] = d_p[i];
-    for (int i = 1; i < kTaps; ++i) n_m[i] = n_p[i] - d_p[i] * n_p[0];
+    for (int i = 0; i < kIirTaps; ++i) d_m[i] = d_p[i];
+    for (int i = 1; i < kIirTaps; ++i) n_m[i] = n_p[i] - d_p[i] * n_p[0];
 
     const double sumNp = Sum(n_p);
     const double sumNm = Sum(n_m);
     const double sumD = Sum(d_p);
-    for (int i = 0; i < kTaps; ++i) {
+    for (int i = 0; i < kIirTaps; ++i) {
         e_p[i] = d_p[i] * sumNp / (1 + sumD);
         e_m[i] = d_m[i] * sumNm / (1 + sumD);
     }
@@ -143,15 +149,17 @@ void find_constants(double* n_p, double* n_m, double* d_p, double* d_m, double* 
 
 void GaussIIRBlurImage(FCObjImage& dst, FCObjImage& src, int radius, ImageProgress* progress) {
     if (!SameColourGeometry(dst, src)) return;
-    Coefficients k;
+    IirCoefficients k;
     find_constants(k.np, k.nm, k.dp, k.dm, k.ep, k.em, SigmaFor(radius));
     const int width = ImageWidth(dst);
     const int height = ImageHeight(dst);
-    const int step = ImageBitCount(dst) / 8;
-    RowFilter filter(k, width);
-    for (int y = 0; y < height; ++y) {
-        if (width > 0)
-            for (int c = 0; c < kChannelsOfColour; ++c) filter.Run(RowFromTop(src, y) + c, RowFromTop(dst, y) + c, step);
-        ReportRowDone(progress, y, height);
+    const IirRows job{&k, &src, &dst, width, ImageBitCount(dst) / 8};
+    const IirRowForm& block = *PickForm(LevelForms<const IirRowForm*>{&kOneRow, &kIirSse2Rows, &kIirAvx2Rows});
+    std::vector<double> scratch(static_cast<size_t>(width) * std::max(block.scratchPerPixel, kOneRow.scratchPerPixel));
+    for (int y = 0; y < height;) {
+        // Rows left over below a whole block go one by one.
+        const IirRowForm& form = y + block.rows <= height ? block : kOneRow;
+        if (width > 0) form.filter(job, y, scratch.data());
+        for (const int end = y + form.rows; y < end; ++y) ReportRowDone(progress, y, height);
     }
 }

@@ -1,6 +1,7 @@
 #include <rastrelle/pcl_blur.h>
 
 #include "filter_images.h"
+#include "cpu_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,38 @@
 #include <numeric>
 
 using namespace filtertest;
+using filtertest::ForEachCpuLevel;
+using filtertest::LevelName;
+using rastrelle::CpuLevel;
 
 namespace {
+
+struct Size {
+    int width, height;
+};
+
+// Sizes that leave rows and columns over whole vectors of rows and pixels, down to one pixel.
+constexpr Size kAwkwardSizes[] = {{1, 1}, {1, 5}, {2, 3}, {3, 4}, {4, 7}, {5, 9}, {6, 2}, {37, 6}, {130, 5}};
+
+// Runs of 0 and 255 of a different length in each channel, which push the sums past both
+// ends of the byte range, and a ramp in alpha.
+std::unique_ptr<FCObjImage> BarsImage(int width, int height, int bitCount) {
+    auto image = MakeImage(width, height, bitCount);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto bar = [&](int period) { return uint8_t((x + y) / period % 2 ? 255 : 0); };
+            SetPixel(*image, x, y, Bgra{bar(3), bar(7), bar(1 + y % 4), uint8_t(x * 5 + y)});
+        }
+    return image;
+}
+
+// The pictures every fast path is held to: random pixels and hard bars.
+std::vector<std::unique_ptr<FCObjImage>> AgreementPictures(Size size, int bitCount) {
+    std::vector<std::unique_ptr<FCObjImage>> pictures;
+    pictures.push_back(RandomImage(size.width, size.height, bitCount, unsigned(size.width * 131 + size.height)));
+    pictures.push_back(BarsImage(size.width, size.height, bitCount));
+    return pictures;
+}
 
 TEST(FindConstants, PassesAConstantWithAGainJustAboveOne) {
     for (double sigma : {0.6, 2.1, 9.0, 40.0}) {
@@ -69,6 +100,31 @@ TEST(GaussIIRBlurImage, InPlaceGivesTheSameResultAndEachRowIsReported) {
     GaussIIRBlurImage(*src, *src, 3, &progress);
     EXPECT_EQ(pcltest::PixelBytes(*src), pcltest::PixelBytes(dst));
     EXPECT_EQ(progress.reports, (std::vector<int>{0, 25, 50, 75}));
+}
+
+// Each instruction-set level filters several rows at once; all give the one-row reference's
+// bytes (the scalar level), into another image and in place.
+TEST(GaussIIRBlurImage, EveryLevelGivesTheOneRowReferenceBytes) {
+    for (int bits : {24, 32})
+        for (const Size size : kAwkwardSizes)
+            for (const auto& src : AgreementPictures(size, bits))
+                for (int radius : {-5, 1, 5, 20, 1000}) {
+                    SCOPED_TRACE(testing::Message() << bits << " bits, " << size.width << " x " << size.height
+                                                    << ", radius " << radius);
+                    std::vector<uint8_t> reference, inPlaceReference;
+                    ForEachCpuLevel([&](CpuLevel level) {
+                        const auto dst = RandomImage(size.width, size.height, bits, 9);
+                        GaussIIRBlurImage(*dst, *src, radius, nullptr);
+                        FCObjImage inPlace(*src);
+                        GaussIIRBlurImage(inPlace, inPlace, radius, nullptr);
+                        if (level == CpuLevel::kScalar) {
+                            reference = pcltest::PixelBytes(*dst);
+                            inPlaceReference = pcltest::PixelBytes(inPlace);
+                        }
+                        EXPECT_EQ(pcltest::PixelBytes(*dst), reference) << LevelName(level);
+                        EXPECT_EQ(pcltest::PixelBytes(inPlace), inPlaceReference) << LevelName(level);
+                    });
+                }
 }
 
 TEST(GaussIIRBlurImage, NeedsTwoColourImagesOfOneGeometry) {
