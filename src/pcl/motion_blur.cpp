@@ -1,9 +1,13 @@
 #include <rastrelle/pcl_blur.h>
 
+#include "core/cpu_level.h"
 #include "core/handle_image.h"
 #include "core/pixel_access.h"
+#include "core/pixel_lanes.h"
 #include "pcl/filter_source.h"
 #include "pcl/pixel_channels.h"
+
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +35,7 @@ private:
 
 // Each pixel but the last two of the walk becomes the mean of itself and the n - 1 that follow
 // it, the walk's last pixel standing in beyond the row. The sums always hold unwritten values:
-// a pixel is written only after it has left them.
+// a pixel is written only after it has left them. The reference for the vector form.
 void SmearRow(const RowWalk& walk, int width, int n, int channels) {
     int64_t sums[kMaxChannels] = {};
     for (int i = 0; i < n; ++i)
@@ -49,6 +53,45 @@ void SmearRow(const RowWalk& walk, int width, int n, int channels) {
     }
 }
 
+// The widest window whose means (sum + 0.5) times the float reciprocal of n, truncated, gives
+// exactly: the product is within 256 * 2^-23 of (sum + 0.5) / n, which lies at least 0.5 / n
+// from the next integer on either side.
+inline constexpr int kMaxFloatWindow = 8192;
+
+template <int kBytes>
+__m128i Lanes(const uint8_t* pixel) {
+    return kBytes == 4 ? PixelLanes(pixel) : PixelLanes24(pixel);
+}
+
+// SmearRow with the channels of a pixel side by side in SSE2 lanes.
+template <int kBytes>
+void SmearRowLanes(const RowWalk& walk, int width, int n) {
+    __m128i sums = _mm_setzero_si128();
+    for (int i = 0; i < n; ++i) sums = _mm_add_epi32(sums, Lanes<kBytes>(walk.At(i)));
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 reciprocal = _mm_set1_ps(1.0f / static_cast<float>(n));
+    const uint8_t* edge = walk.At(width - 1);
+    for (int i = 0; i + 2 < width; ++i) {
+        uint8_t* pixel = walk.At(i);
+        const uint8_t* entering = i < width - n ? walk.At(i + n) : edge;
+        const __m128i mean = _mm_cvttps_epi32(_mm_mul_ps(_mm_add_ps(_mm_cvtepi32_ps(sums), half), reciprocal));
+        sums = _mm_add_epi32(sums, _mm_sub_epi32(Lanes<kBytes>(entering), Lanes<kBytes>(pixel)));
+        if constexpr (kBytes == 4) {
+            StorePixelLanes(mean, pixel);
+        } else {
+            StorePixelLanes24(mean, pixel);
+        }
+    }
+}
+
+void SmearRowSse2(const RowWalk& walk, int width, int n, int channels) {
+    if (n > kMaxFloatWindow) return SmearRow(walk, width, n, channels);
+    if (channels == kMaxChannels) return SmearRowLanes<4>(walk, width, n);
+    SmearRowLanes<3>(walk, width, n);
+}
+
+using SmearForm = void (*)(const RowWalk& walk, int width, int n, int channels);
+
 // dst becomes a copy of src with its rows smeared; false when dst cannot take src's geometry.
 bool SmearCopy(DibImage& dst, const DibImage& src, const IMAGE_FILTER_PARAM& param) {
     if (!dst.CopyFrom(src)) return false;
@@ -58,8 +101,9 @@ bool SmearCopy(DibImage& dst, const DibImage& src, const IMAGE_FILTER_PARAM& par
     const int bytes = bitCount / 8;
     const int channels = bytes == 4 ? kMaxChannels : kChannelsOfColour;
     const int n = std::max(std::min(param.nValue, width - 2), kMinLength);
+    const SmearForm smear = PickForm(LevelForms<SmearForm>{SmearRow, SmearRowSse2});
     for (int y = 0; y < ImageHeight(dst); ++y)
-        SmearRow(RowWalk(RowFromTop(dst, y), width, bytes, param.nParam1 == kLeftwards), width, n, channels);
+        smear(RowWalk(RowFromTop(dst, y), width, bytes, param.nParam1 == kLeftwards), width, n, channels);
     return true;
 }
 

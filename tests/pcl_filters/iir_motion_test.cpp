@@ -194,6 +194,50 @@ TEST(MotionBlur, WorkedRow) {
     EXPECT_EQ(pcltest::PixelBytes(*src), pcltest::PixelBytes(dst));
 }
 
+// A row of value everywhere but one pixel one lower: every window sum is value * n or one
+// less, the two sums nearest to a change of the mean. (A window of 41 is the shortest whose
+// float reciprocal, times 41, falls below 1.)
+std::unique_ptr<FCObjImage> NearlyFlatRows(int width, int bitCount, uint8_t value) {
+    auto image = FilledImage(width, 2, bitCount, Bgra{value, value, value, value});
+    const uint8_t lower = value - 1;
+    SetPixel(*image, width / 3, 0, Bgra{lower, lower, lower, lower});
+    return image;
+}
+
+// The vector form gives the reference's bytes, down to the widest window it takes and past it.
+TEST(MotionBlur, EveryLevelGivesTheReferenceBytes) {
+    struct Case {
+        int width, length;
+    };
+    const Case cases[] = {{1, 3}, {2, 3}, {3, 1}, {4, 2}, {5, 3}, {9, 4}, {37, 15}, {64, 63}, {130, 1000}};
+    for (int bits : {24, 32})
+        for (int direction : {0, 1}) {
+            std::vector<std::pair<std::unique_ptr<FCObjImage>, int>> inputs;
+            for (const Case& c : cases)
+                for (auto& picture : AgreementPictures({c.width, 3}, bits))
+                    inputs.emplace_back(std::move(picture), c.length);
+            for (uint8_t value : {1, 128, 255}) {
+                inputs.emplace_back(NearlyFlatRows(100, bits, value), 41);
+                inputs.emplace_back(NearlyFlatRows(8300, bits, value), 8192);
+                inputs.emplace_back(NearlyFlatRows(8300, bits, value), 8193);
+            }
+            for (const auto& [src, length] : inputs) {
+                SCOPED_TRACE(testing::Message() << bits << " bits, width " << rastrelle::ImageWidth(*src) << ", length "
+                                                << length << ", direction " << direction);
+                IMAGE_FILTER_PARAM param{};
+                param.nValue = length;
+                param.nParam1 = direction;
+                std::vector<uint8_t> reference;
+                ForEachCpuLevel([&](CpuLevel level) {
+                    DibImage dst;
+                    ASSERT_EQ(MotionBlur(&dst, src.get(), &param, nullptr), 1);
+                    if (level == CpuLevel::kScalar) reference = pcltest::PixelBytes(dst);
+                    EXPECT_EQ(pcltest::PixelBytes(dst), reference) << LevelName(level);
+                });
+            }
+        }
+}
+
 TEST(MotionBlur, RefusesAndLeavesTheDestination) {
     IMAGE_FILTER_PARAM param{};
     param.nValue = 3;
