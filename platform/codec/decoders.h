@@ -17,6 +17,9 @@ struct DecodeInput {
     PictureAllocator* target = nullptr;
 };
 
+// Whether a picture of width x height fits the image limits and the caller's budget.
+bool PictureFits(const DecodeInput& in, int64_t width, int64_t height);
+
 // Gives picture the size width x height and room for its pixels from the caller's allocator,
 // when that size fits the image limits and the caller's budget; the pixels are zeroed when
 // asked. False otherwise, also when the memory cannot be had.

@@ -25,6 +25,18 @@ void CmykToBgra(uint8_t* pixels, size_t count) {
     }
 }
 
+// Whether the headers (read only as far as the first scan) give a picture too large to take:
+// then the whole decode would refuse it on the same size, and the scans need not be read.
+bool HeadersRefuseSize(const DecodeInput& in) {
+    ByteSource& source = *in.source;
+    const size_t held = source.Front(JpegStreamEnd(source, JpegWalkTo::FirstScan));
+    TjHandle tj(tjInitDecompress());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    return tj && held <= ULONG_MAX &&
+           tjDecompressHeader3(tj.get(), source.Data(), held, &width, &height, &subsampling, &colorspace) == 0 &&
+           !PictureFits(in, width, height);
+}
+
 bool DecodeJpegStream(const DecodeInput& in, const uint8_t* data, size_t size) {
     if (size > ULONG_MAX) return false;
     TjHandle tj(tjInitDecompress());
@@ -43,7 +55,11 @@ bool DecodeJpegStream(const DecodeInput& in, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-// TurboJPEG reads nothing past the end-of-image marker, so only the stream up to it is read.
-bool DecodeJpeg(const DecodeInput& in) { return DecodeStreamFront(in, JpegStreamEnd(*in.source), DecodeJpegStream); }
+// TurboJPEG reads nothing past the end-of-image marker, so only the stream up to it is read,
+// and of a picture refused for its size only the headers.
+bool DecodeJpeg(const DecodeInput& in) {
+    if (HeadersRefuseSize(in)) return false;
+    return DecodeStreamFront(in, JpegStreamEnd(*in.source), DecodeJpegStream);
+}
 
 }  // namespace kxcodec

@@ -1,6 +1,7 @@
 // The marker walk that finds where a JPEG stream ends.
 #include "jpeg_stream_end.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kxcodec {
@@ -46,7 +47,7 @@ uint64_t NextMarkerInScan(ByteSource& source, uint64_t position) {
 
 }  // namespace
 
-uint64_t JpegStreamEnd(ByteSource& source) {
+uint64_t JpegStreamEnd(ByteSource& source, JpegWalkTo to) {
     uint64_t position = 2;  // past the start-of-image marker
     for (;;) {
         const size_t held = source.Front(position + 4);
@@ -65,6 +66,7 @@ uint64_t JpegStreamEnd(ByteSource& source) {
             position = segmentEnd;
             continue;
         }
+        if (to == JpegWalkTo::FirstScan) return std::min(segmentEnd, source.Size());
         position = NextMarkerInScan(source, segmentEnd);
         if (position == 0) return source.Size();
     }

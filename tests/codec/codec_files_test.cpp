@@ -197,8 +197,8 @@ TEST(DecodeFile, AnUnknownFormatIsRefusedFromItsFirstBytes) {
 }
 
 // A picture followed by 3 GiB of something else: every decoder reads the file only about as far
-// as its picture goes (and a read-ahead), and decodes what the picture alone gives. A header
-// whose picture is refused for its size is refused after reading no more.
+// as its picture goes (and a read-ahead), and decodes what the picture alone gives. Headers
+// whose picture is refused for its size are refused after reading no more.
 TEST(DecodeFile, ReadsOnlyAsFarAsThePictureGoes) {
     constexpr uint64_t kReadAhead = uint64_t{2} << 20;
     const std::filesystem::path corpus = std::filesystem::path(RASTRELLE_TEST_DATA) / "../../fuzz/corpus/codec_fuzz";
@@ -227,13 +227,28 @@ TEST(DecodeFile, ReadsOnlyAsFarAsThePictureGoes) {
         EXPECT_EQ(PixelsOf(followed), PixelsOf(alone));
         std::filesystem::remove(path);
     }
-    const std::string path = folder.File("huge.png");
-    ASSERT_TRUE(WriteWithHole(path, hugePng));
-    const ReadCounter counter;
-    DecodedImage image = Sentinel();
-    EXPECT_FALSE(kxcodec::DecodeFile(path.c_str(), image));
-    ExpectUntouched(image);
-    EXPECT_LE(counter.Read(), kReadAhead);
+    // A JPEG of 60000 x 60000 pixels whose scan runs on into the hole.
+    std::vector<uint8_t> hugeJpeg = ReadFile((corpus / "seed.jpg").string());
+    size_t sof = 0, sos = 0;
+    for (size_t i = 2; i + 1 < hugeJpeg.size() && !sos; ++i) {
+        if (hugeJpeg[i] == 0xFF && hugeJpeg[i + 1] == 0xC0 && !sof) sof = i;
+        if (hugeJpeg[i] == 0xFF && hugeJpeg[i + 1] == 0xDA) sos = i;
+    }
+    ASSERT_TRUE(sof && sos);
+    for (size_t at : {sof + 5, sof + 7}) {
+        hugeJpeg[at] = 60000 >> 8;
+        hugeJpeg[at + 1] = 60000 & 0xFF;
+    }
+    hugeJpeg.resize(sos + 2 + (hugeJpeg[sos + 2] << 8 | hugeJpeg[sos + 3]));
+    for (const std::vector<uint8_t>& header : {hugePng, hugeJpeg}) {
+        const std::string path = folder.File("huge");
+        ASSERT_TRUE(WriteWithHole(path, header));
+        const ReadCounter counter;
+        DecodedImage image = Sentinel();
+        EXPECT_FALSE(kxcodec::DecodeFile(path.c_str(), image));
+        ExpectUntouched(image);
+        EXPECT_LE(counter.Read(), kReadAhead);
+    }
 }
 
 TEST(DecodeMemory, TruncatedFilesOfEveryFormatAreRefused) {

@@ -27,7 +27,7 @@ const Bytes kDht = {0xFF, 0xC4, 0x00, 0x04, 0xFF, 0xD9};
 const Bytes kScan = {0x11, 0xFF, 0x00, 0x22, 0xFF, 0xD3, 0x33, 0xFF};
 const Bytes kJunk = {0xFF, 0xD9, 0x00, 0x12};
 
-TEST(JpegStreamEnd, JustPastTheEndOfImageTheWalkReaches) {
+TEST(JpegStreamEnd, JustPastTheMarkerTheWalkGoesTo) {
     struct Case {
         const char* name;
         Bytes stream;
@@ -50,6 +50,8 @@ TEST(JpegStreamEnd, JustPastTheEndOfImageTheWalkReaches) {
         kxcodec::ByteSource source(c.stream.data(), c.stream.size());
         EXPECT_EQ(kxcodec::JpegStreamEnd(source), c.end ? c.end : c.stream.size());
     }
+    kxcodec::ByteSource source(baseline.data(), baseline.size());
+    EXPECT_EQ(kxcodec::JpegStreamEnd(source, kxcodec::JpegWalkTo::FirstScan), kSoi.size() + kApp1.size() + kSos.size());
 }
 
 // A decoder that succeeds only on the whole source.
