@@ -82,12 +82,12 @@ ChromaTerms<V> ChromaTermsOf(V cb, V cr) {
             MulLo(r, V::Splat(kRedFromCr))};
 }
 
-// B, G, R pixels (byte 3 is 0) from Y samples and their blocks' chroma terms.
+// B, G, R pixels from Y samples and their blocks' chroma terms, byte 3 from alpha (values 0..255).
 template <typename V>
-V FromYCbCr(V y, const ChromaTerms<V>& terms) {
+V FromYCbCr(V y, const ChromaTerms<V>& terms, V alpha) {
     const V luma = MulLo(y - V::Splat(kLumaOffset), V::Splat(kLumaScale)) + V::Splat(kYCbCrHalf);
-    return Bytes(ClampByte(Sar<kYCbCrBits>(luma + terms.blue)), ClampByte(Sar<kYCbCrBits>(luma + terms.green)),
-                 ClampByte(Sar<kYCbCrBits>(luma + terms.red)));
+    return PackPixels(Sar<kYCbCrBits>(luma + terms.blue), Sar<kYCbCrBits>(luma + terms.green),
+                      Sar<kYCbCrBits>(luma + terms.red), alpha);
 }
 
 }  // namespace grey_ycbcr_lanes

@@ -42,6 +42,13 @@ V AlphaOf(const Ipp8u* dst, Ipp8u alpha) {
     return V::Splat(AlphaBits(alpha));
 }
 
+// The alpha of each pixel as a value 0..255: dst's, or alpha.
+template <typename V, Alpha kAlpha>
+V AlphaValues(const Ipp8u* dst, Ipp8u alpha) {
+    if constexpr (kAlpha == Alpha::kKept) return Shr<24>(V::Load(dst));
+    return V::Splat(alpha);
+}
+
 // Convert maps lanes of pixels to lanes whose byte 3 is 0.
 template <typename V, V (*Convert)(V), void (*Pixel)(const Ipp8u*, Ipp8u*), Alpha kAlpha>
 void LanePixelRow(const Ipp8u* src, Ipp8u* dst, int width, Ipp8u alpha) {
@@ -59,8 +66,9 @@ inline void ScalarGreyRow(const Ipp8u* src, Ipp8u* dst, int width) {
 template <typename V>
 void LaneGreyRow(const Ipp8u* src, Ipp8u* dst, int width) {
     int x = 0;
-    for (; x + V::kCount <= width; x += V::kCount) {
-        StoreBytes(dst + x, grey_ycbcr_lanes::Grey(V::Load(src + 4 * x)));
+    for (; x + 2 * V::kCount <= width; x += 2 * V::kCount) {
+        StoreBytes(dst + x, grey_ycbcr_lanes::Grey(V::Load(src + 4 * x)),
+                   grey_ycbcr_lanes::Grey(V::Load(src + 4 * (x + V::kCount))));
     }
     for (; x < width; ++x) dst[x] = GreyOf(src + 4 * x);
 }
@@ -90,10 +98,8 @@ void LaneToYCbCr(const Ipp8u* above, const Ipp8u* below, Ipp8u* yAbove, Ipp8u* y
         PrefetchAhead(below + 4 * x);
         const V a0 = V::Load(above + 4 * x), a1 = V::Load(above + 4 * (x + n));
         const V b0 = V::Load(below + 4 * x), b1 = V::Load(below + 4 * (x + n));
-        StoreBytes(yAbove + x, Luma(a0));
-        StoreBytes(yAbove + x + n, Luma(a1));
-        StoreBytes(yBelow + x, Luma(b0));
-        StoreBytes(yBelow + x + n, Luma(b1));
+        StoreBytes(yAbove + x, Luma(a0), Luma(a1));
+        StoreBytes(yBelow + x, Luma(b0), Luma(b1));
         const V evens = PairSums(EvenBytes(a0) + EvenBytes(b0), EvenBytes(a1) + EvenBytes(b1));
         const V odds = PairSums(OddBytes(a0) + OddBytes(b0), OddBytes(a1) + OddBytes(b1));
         StoreBytes(cb + x / 2, Chroma<kCbWeights>(evens, odds));
@@ -129,8 +135,8 @@ void LaneFromYCbCr(const Ipp8u* yAbove, const Ipp8u* yBelow, const Ipp8u* cb, co
         PrefetchAhead(above + 4 * x);
         PrefetchAhead(below + 4 * x);
         const ChromaTerms<V> terms = ChromaTermsOf(V::LoadBytePairs(cb + x / 2), V::LoadBytePairs(cr + x / 2));
-        Store(above + 4 * x, FromYCbCr(V::LoadBytes(yAbove + x), terms) | AlphaOf<V, kAlpha>(above + 4 * x, alpha));
-        Store(below + 4 * x, FromYCbCr(V::LoadBytes(yBelow + x), terms) | AlphaOf<V, kAlpha>(below + 4 * x, alpha));
+        Store(above + 4 * x, FromYCbCr(V::LoadBytes(yAbove + x), terms, AlphaValues<V, kAlpha>(above + 4 * x, alpha)));
+        Store(below + 4 * x, FromYCbCr(V::LoadBytes(yBelow + x), terms, AlphaValues<V, kAlpha>(below + 4 * x, alpha)));
     }
     FromYCbCrPixels<kAlpha>(yAbove, cb, cr, above, x, width, alpha);
     FromYCbCrPixels<kAlpha>(yBelow, cb, cr, below, x, width, alpha);

@@ -47,6 +47,21 @@ KXIPP_AVX2 inline void StoreBytes(uint8_t* p, Lanes8 a) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(p), eight);
 }
 
+KXIPP_AVX2 inline void StoreBytes(uint8_t* p, Lanes8 a, Lanes8 b) {
+    // The packs leave (a0-3, b0-3 | a4-7, b4-7) in the low quarter of each half.
+    const __m256i words = _mm256_packs_epi32(a.v, b.v);
+    const __m256i bytes = _mm256_packus_epi16(words, words);
+    const __m256i ordered = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 3, 6, 7));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm256_castsi256_si128(ordered));
+}
+KXIPP_AVX2 inline Lanes8 PackPixels(Lanes8 b0, Lanes8 b1, Lanes8 b2, Lanes8 b3) {
+    // In each half, (b0 x4, b1 x4, b2 x4, b3 x4) as bytes: gather each pixel's four.
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(b0.v, b1.v), _mm256_packs_epi32(b2.v, b3.v));
+    const __m256i order = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15, 0, 4, 8, 12, 1, 5, 9,
+                                           13, 2, 6, 10, 14, 3, 7, 11, 15);
+    return {_mm256_shuffle_epi8(bytes, order)};
+}
+
 KXIPP_AVX2 inline Lanes8 operator+(Lanes8 a, Lanes8 b) { return {_mm256_add_epi32(a.v, b.v)}; }
 KXIPP_AVX2 inline Lanes8 operator-(Lanes8 a, Lanes8 b) { return {_mm256_sub_epi32(a.v, b.v)}; }
 KXIPP_AVX2 inline Lanes8 operator&(Lanes8 a, Lanes8 b) { return {_mm256_and_si256(a.v, b.v)}; }

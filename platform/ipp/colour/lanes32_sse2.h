@@ -45,11 +45,23 @@ struct Lanes4 {
 };
 
 inline void Store(uint8_t* p, Lanes4 a) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), a.v); }
-// Each lane as one byte, saturated to 0..255.
+// Each lane as one byte, saturated to 0..255: kCount bytes, or 2 kCount bytes (a's, then b's).
 inline void StoreBytes(uint8_t* p, Lanes4 a) {
     const __m128i words = _mm_packs_epi32(a.v, a.v);
     const int32_t four = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
     std::memcpy(p, &four, sizeof four);
+}
+inline void StoreBytes(uint8_t* p, Lanes4 a, Lanes4 b) {
+    const __m128i words = _mm_packs_epi32(a.v, b.v);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(words, words));
+}
+// Pixels of bytes b0, b1, b2, b3 from four lanes each, every one saturated to 0..255.
+inline Lanes4 PackPixels(Lanes4 b0, Lanes4 b1, Lanes4 b2, Lanes4 b3) {
+    // (b0 x4, b1 x4, b2 x4, b3 x4) as bytes; interleaving each half with the other twice gives
+    // (b0 b2 .. | b1 b3 ..), then (b0 b1 b2 b3 ..).
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(b0.v, b1.v), _mm_packs_epi32(b2.v, b3.v));
+    const __m128i pairs = _mm_unpacklo_epi8(bytes, _mm_unpackhi_epi64(bytes, bytes));
+    return {_mm_unpacklo_epi8(pairs, _mm_unpackhi_epi64(pairs, pairs))};
 }
 
 inline Lanes4 operator+(Lanes4 a, Lanes4 b) { return {_mm_add_epi32(a.v, b.v)}; }
