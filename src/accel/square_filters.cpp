@@ -37,9 +37,16 @@ int RunSquare(void* destination, void* source, int r, SquareFilter filter) {
 
 }  // namespace
 
+// The IPP layer reads S through its replicated edge instead of copying it into a work image;
+// it refuses what the work image, the border fill and the median would refuse, in their order.
 int FilterMedian(void* d, void* s, int nRadius) {
-    if (nRadius < 0) return 0;
-    return RunSquare(d, s, nRadius, ippiFilterMedian_8u_C4R);
+    if (nRadius < 0 || !PassStandardChecks(d, s)) return 0;
+    const Image32 src = *As32Bit(s);
+    const Image32 dst = *As32Bit(d);
+    if (!HoldsRegionOf(src, dst)) return 0;
+    const IppStatus status =
+        kxipp::FilterMedianReplicated(src.bits, src.pitch, src.Size(), dst.bits, dst.pitch, dst.Size(), nRadius);
+    return status < 0 ? LogFailure(status) : 1;
 }
 
 int FilterBox(void* d, void* s, int nRadius) { return RunSquare(d, s, nRadius, ippiFilterBox_8u_C4R); }

@@ -1,5 +1,7 @@
+// Copies of a region into a larger one, the rest replicated from its edge or of one value.
 #include "ipp_border_copy.h"
 
+#include "copy/border_copy_args.h"
 #include "core/roi.h"
 
 #include <algorithm>
@@ -11,17 +13,6 @@ using kxipp::RowAt;
 namespace {
 
 constexpr int kPixelBytes = 4;
-
-IppStatus CheckBorderArgs(const Ipp8u* src, int srcStep, IppiSize srcSize, const Ipp8u* dst, int dstStep,
-                          IppiSize dstSize, int top, int left) {
-    if (!src || !dst) return ippStsNullPtrErr;
-    if (kxipp::IsEmpty(srcSize) || kxipp::IsEmpty(dstSize) || top < 0 || left < 0) return ippStsSizeErr;
-    if (int64_t{srcSize.width} + left > dstSize.width || int64_t{srcSize.height} + top > dstSize.height) {
-        return ippStsSizeErr;
-    }
-    if (srcStep <= 0 || dstStep <= 0) return ippStsStepErr;
-    return ippStsNoErr;
-}
 
 void FillPixels(Ipp8u* dst, int count, const Ipp8u* pixel) {
     for (int x = 0; x < count; ++x) std::memcpy(dst + kPixelBytes * x, pixel, kPixelBytes);
@@ -40,7 +31,7 @@ void CopyRow(Ipp8u* dst, const Ipp8u* src, int srcWidth, int dstWidth, int left,
 IppStatus ippiCopyReplicateBorder_8u_C4R(const Ipp8u* pSrc, int srcStep, IppiSize srcRoiSize, Ipp8u* pDst, int dstStep,
                                          IppiSize dstRoiSize, int topBorderHeight, int leftBorderWidth) {
     const IppStatus status =
-        CheckBorderArgs(pSrc, srcStep, srcRoiSize, pDst, dstStep, dstRoiSize, topBorderHeight, leftBorderWidth);
+        kxipp::CheckBorderCopy(pSrc, srcStep, srcRoiSize, pDst, dstStep, dstRoiSize, topBorderHeight, leftBorderWidth);
     if (status != ippStsNoErr) return status;
     const int lastColumn = kPixelBytes * (srcRoiSize.width - 1);
     for (int y = 0; y < dstRoiSize.height; ++y) {
@@ -56,7 +47,7 @@ IppStatus ippiCopyConstBorder_8u_C4R(const Ipp8u* pSrc, int srcStep, IppiSize sr
                                      const Ipp8u value[4]) {
     if (!value) return ippStsNullPtrErr;
     const IppStatus status =
-        CheckBorderArgs(pSrc, srcStep, srcRoiSize, pDst, dstStep, dstRoiSize, topBorderHeight, leftBorderWidth);
+        kxipp::CheckBorderCopy(pSrc, srcStep, srcRoiSize, pDst, dstStep, dstRoiSize, topBorderHeight, leftBorderWidth);
     if (status != ippStsNoErr) return status;
     for (int y = 0; y < dstRoiSize.height; ++y) {
         Ipp8u* dst = RowAt(pDst, dstStep, y);

@@ -1,23 +1,23 @@
 #include "ipp_core.h"
 
+#include "core/image_blocks.h"
+
 #include <cstdint>
 #include <cstdlib>
 
+using kxipp::RoundUpToAlignment;
+
 namespace {
-
-constexpr int64_t kAlignment = 64;
-
-int64_t RoundUpToAlignment(int64_t bytes) { return (bytes + kAlignment - 1) / kAlignment * kAlignment; }
 
 void* AlignedAllocate(int64_t bytes) {
     if (bytes <= 0 || bytes > INT32_MAX) return nullptr;
-    return std::aligned_alloc(kAlignment, static_cast<size_t>(RoundUpToAlignment(bytes)));
+    return std::aligned_alloc(kxipp::kImageAlignment, static_cast<size_t>(RoundUpToAlignment(bytes)));
 }
 
 Ipp8u* ImageAllocate(int widthPixels, int heightPixels, int channels, int* pStepBytes) {
-    if (widthPixels <= 0 || heightPixels <= 0 || !pStepBytes) return nullptr;
-    const int64_t step = RoundUpToAlignment(int64_t{widthPixels} * channels);
-    if (step > INT32_MAX) return nullptr;
+    if (!pStepBytes) return nullptr;
+    const int64_t step = kxipp::ImageBlockStep(widthPixels, heightPixels, channels);
+    if (step == 0) return nullptr;
     auto* block = static_cast<Ipp8u*>(AlignedAllocate(step * heightPixels));
     if (block) *pStepBytes = static_cast<int>(step);
     return block;

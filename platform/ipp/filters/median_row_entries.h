@@ -21,26 +21,29 @@ void CrossRow(const Ipp8u* up, const Ipp8u* mid, const Ipp8u* down, Ipp8u* out, 
     });
 }
 
-// Sorts the columns of the widened row into scratch, then selects from them.
 template <class O, int side>
-void SquareRow(const Ipp8u* const* rows, Ipp8u* out, std::ptrdiff_t n, Ipp8u* scratch) {
-    const std::ptrdiff_t widened = n + kPixel * (side - 1);
-    Ipp8u* sorted[side];
-    for (int r = 0; r < side; ++r) sorted[r] = scratch + r * widened;
-    OverlappingLastStep<O>(widened, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
-        SortColumns<decltype(ops), side>(rows, sorted, begin, end);
-    });
+void SortRow(const Ipp8u* const* rows, Ipp8u* const* sorted, std::ptrdiff_t n) {
     OverlappingLastStep<O>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
-        if constexpr (side == 3) {
-            Median9OfSortedColumns<decltype(ops)>(sorted, out, begin, end);
-        } else {
-            Median25OfSortedColumns<decltype(ops)>(sorted, out, begin, end);
-        }
+        SortColumns<decltype(ops), side>(rows, sorted, begin, end);
     });
 }
 
 template <class O>
-constexpr MedianRows kEntries{ThreeRow<O>, CrossRow<O>, SquareRow<O, 3>, SquareRow<O, 5>};
+void Select9Row(const Ipp8u* const* sorted, Ipp8u* out, std::ptrdiff_t n) {
+    OverlappingLastStep<O>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
+        Median9OfSortedColumns<decltype(ops)>(sorted, out, begin, end);
+    });
+}
+
+template <class O>
+void Select25Row(const Ipp8u* const* sorted, Ipp8u* out, std::ptrdiff_t n) {
+    OverlappingLastStep<O>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
+        Median25OfSortedColumns<decltype(ops)>(sorted, out, begin, end);
+    });
+}
+
+template <class O>
+constexpr MedianRows kEntries{ThreeRow<O>, CrossRow<O>, SortRow<O, 3>, Select9Row<O>, SortRow<O, 5>, Select25Row<O>};
 
 }  // namespace
 }  // namespace kxipp::median

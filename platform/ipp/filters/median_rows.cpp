@@ -7,8 +7,13 @@
 
 namespace kxipp {
 
-const MedianRows kScalarMedianRows{median::kEntries<ByteLanes>.three, median::kEntries<ByteLanes>.cross,
-                                   median::kEntries<ByteLanes>.square3, nullptr};
+namespace {
+
+constexpr MedianRows kPlain = median::kEntries<ByteLanes>;
+
+}  // namespace
+
+const MedianRows kScalarMedianRows{kPlain.three, kPlain.cross, kPlain.sort3, kPlain.select9, nullptr, nullptr};
 
 const MedianRows& PickMedianRows() {
     return *Pick(Forms<const MedianRows*>{&kScalarMedianRows, &kSse2MedianRows, &kAvx2MedianRows});

@@ -1,12 +1,21 @@
 // The median over a rectangular mask. 3 x 3 and (above the plain level) 5 x 5 masks sort each
 // column of a row once and select each median from the sorted columns by a fixed network; any
-// other mask slides one running histogram per channel along each row and tracks the median from
-// the previous one (cost per pixel grows with the mask height only).
+// other mask runs the running histogram. The replicated form reads its source through the border
+// instead of copying it.
 #include "ipp_filter_median.h"
 
-#include "filters/filter_args.h"
-#include "filters/median_rows.h"
+#include "ipp_border_copy.h"
+#include "ipp_core.h"
 
+#include "copy/border_copy_args.h"
+#include "core/image_blocks.h"
+#include "core/prefetch.h"
+#include "filters/filter_args.h"
+#include "filters/median_histogram.h"
+#include "filters/median_rows.h"
+#include "filters/row_window.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -17,96 +26,174 @@ using kxipp::RowAt;
 namespace {
 
 constexpr int kChannels = 4;
-constexpr int kLevels = 256;
+constexpr int kMaxSide = 5;
 
-// The value of a fixed rank in a multiset of bytes that changes by single additions and removals.
-class RunningMedian {
+// The two steps of a square median by sorted columns, and side rows of sorted columns.
+class SortedColumns {
 public:
-    explicit RunningMedian(int64_t rank) : rank_(rank) {}
+    // None (see the bool conversion) when the level has no such kernels for the mask.
+    SortedColumns(const kxipp::MedianRows& kernels, IppiSize mask) {
+        if (mask.width != mask.height) return;
+        if (mask.width == 3) *this = SortedColumns(3, kernels.sort3, kernels.select9);
+        if (mask.width == 5 && kernels.sort5) *this = SortedColumns(5, kernels.sort5, kernels.select25);
+    }
+    explicit operator bool() const { return side_ != 0; }
+    int Side() const { return side_; }
 
-    void Clear() {
-        std::memset(counts_, 0, sizeof counts_);
-        median_ = 0;
-        below_ = 0;
+    // Rows of bytes each; false when there is no room.
+    bool Allocate(std::ptrdiff_t bytes) {
+        bytes_.reset(new (std::nothrow) Ipp8u[std::size_t(side_) * std::size_t(bytes)]);
+        for (int r = 0; r < side_; ++r) rows_[r] = bytes_.get() + r * bytes;
+        return bytes_ != nullptr;
     }
-    // Branch-free: on noisy pictures the comparison with the median is unpredictable.
-    void Add(Ipp8u v) {
-        ++counts_[v];
-        below_ += v < median_;
+    // Sorts n bytes of the columns of rows into the sorted rows from byte offset on.
+    void Sort(const Ipp8u* const* rows, std::ptrdiff_t offset, std::ptrdiff_t n) {
+        Ipp8u* at[kMaxSide];
+        for (int r = 0; r < side_; ++r) at[r] = rows_[r] + offset;
+        sort_(rows, at, n);
     }
-    void Remove(Ipp8u v) {
-        --counts_[v];
-        below_ -= v < median_;
+    // The sorted columns of the pixel at byte from, repeated over the bytes [begin, end).
+    void Repeat(std::ptrdiff_t from, std::ptrdiff_t begin, std::ptrdiff_t end) {
+        for (int r = 0; r < side_; ++r) {
+            for (std::ptrdiff_t p = begin; p < end; p += kChannels) std::memcpy(rows_[r] + p, rows_[r] + from, kChannels);
+        }
     }
-    Ipp8u Value() {
-        while (below_ > rank_) below_ -= counts_[--median_];
-        while (below_ + counts_[median_] <= rank_) below_ += counts_[median_++];
-        return static_cast<Ipp8u>(median_);
-    }
+    void Select(Ipp8u* out, std::ptrdiff_t n) const { select_(rows_, out, n); }
 
 private:
-    int64_t counts_[kLevels];
-    int64_t rank_;
-    int64_t below_ = 0;  // how many values lie below median_
-    int median_ = 0;
+    using SortStep = void (*)(const Ipp8u* const*, Ipp8u* const*, std::ptrdiff_t);
+    using SelectStep = void (*)(const Ipp8u* const*, Ipp8u*, std::ptrdiff_t);
+    SortedColumns(int side, SortStep sort, SelectStep select) : side_(side), sort_(sort), select_(select) {}
+
+    int side_ = 0;
+    SortStep sort_ = nullptr;
+    SelectStep select_ = nullptr;
+    std::unique_ptr<Ipp8u[]> bytes_;
+    Ipp8u* rows_[kMaxSide] = {};
 };
 
-// Adds or removes the pixels of column x of the rows firstRow .. firstRow + height - 1.
-template <bool Add>
-void Gather(RunningMedian* channels, const Ipp8u* src, int step, int firstRow, int height, int x) {
-    for (int j = 0; j < height; ++j) {
-        const Ipp8u* pixel = RowAt(src, step, firstRow + j) + std::ptrdiff_t(x) * kChannels;
-        for (int c = 0; c < kChannels; ++c) Add ? channels[c].Add(pixel[c]) : channels[c].Remove(pixel[c]);
-    }
+IppStatus CheckMedianArgs(const Ipp8u* src, int srcStep, const Ipp8u* dst, int dstStep, IppiSize roi, IppiSize mask,
+                          IppiPoint anchor) {
+    const IppStatus status = kxipp::CheckFilterArgs(src, srcStep, dst, dstStep, roi);
+    return status != ippStsNoErr ? status : kxipp::CheckMask(mask, anchor, true);
 }
 
-// The 3 x 3 and 5 x 5 medians by the row kernels: the mask's rows from its first column.
-IppStatus MedianBySortedColumns(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi, int side,
-                                IppiPoint anchor, void (*row)(const Ipp8u* const*, Ipp8u*, std::ptrdiff_t, Ipp8u*)) {
-    const std::ptrdiff_t bytes = std::ptrdiff_t(roi.width) * kChannels;
-    const std::unique_ptr<Ipp8u[]> scratch(new (std::nothrow) Ipp8u[kxipp::MedianScratchBytes(bytes, side)]);
-    if (!scratch) return ippStsMemAllocErr;
-    const Ipp8u* rows[5];
+// Asks for bytes [begin, begin + n) of destination row y + kRowsAhead (held to the region), and
+// for those bytes and reach more of the source row that row is the first to read, newestRow(row).
+template <class NewestRow>
+void PrefetchAhead(NewestRow&& newestRow, Ipp8u* dst, int dstStep, IppiSize roi, int y, std::ptrdiff_t begin,
+                   std::ptrdiff_t n, std::ptrdiff_t reach) {
+    const int ahead = std::min(y + kxipp::kRowsAhead, roi.height - 1);
+    kxipp::Prefetch(newestRow(ahead) + begin, n + reach);
+    kxipp::Prefetch(RowAt(dst, dstStep, ahead) + begin, n);
+}
+
+// Rows are filtered in chunks of this many output bytes, so that the rows read, the sorted columns
+// and the output stay in the first-level cache between the two steps.
+constexpr std::ptrdiff_t kChunkBytes = 2048;
+
+// The region of a source whose block around it is readable, by sorted columns.
+IppStatus MedianOfReadable(SortedColumns& columns, const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep,
+                           IppiSize roi, IppiPoint anchor) {
+    const int side = columns.Side();
+    const std::ptrdiff_t bytes = std::ptrdiff_t(roi.width) * kChannels, reach = kChannels * (side - 1);
+    if (!columns.Allocate(std::min(bytes, kChunkBytes) + reach)) return ippStsMemAllocErr;
+    // Mask row j of output row y, from the mask's first column.
+    const auto maskRow = [&](int y, int j) {
+        return RowAt(src, srcStep, y - anchor.y + j) - std::ptrdiff_t(anchor.x) * kChannels;
+    };
+    const Ipp8u* rows[kMaxSide];
     for (int y = 0; y < roi.height; ++y) {
-        for (int j = 0; j < side; ++j) {
-            rows[j] = RowAt(src, srcStep, y - anchor.y + j) - std::ptrdiff_t(anchor.x) * kChannels;
+        for (std::ptrdiff_t begin = 0; begin < bytes; begin += kChunkBytes) {
+            const std::ptrdiff_t n = std::min(kChunkBytes, bytes - begin);
+            PrefetchAhead([&](int row) { return maskRow(row, side - 1); }, dst, dstStep, roi, y, begin, n, reach);
+            for (int j = 0; j < side; ++j) rows[j] = maskRow(y, j) + begin;
+            columns.Sort(rows, 0, n + reach);
+            columns.Select(RowAt(dst, dstStep, y) + begin, n);
         }
-        row(rows, RowAt(dst, dstStep, y), bytes, scratch.get());
     }
     return ippStsNoErr;
+}
+
+// The same where the block reads a whole source of srcSize with its edge replicated, the mask
+// centred: rows are held to the source, and the sorted columns of its edge pixels repeated. Sorted
+// columns are counted in pixels of the widened source (a source pixel plus the radius), a chunk's
+// from its first one.
+IppStatus MedianOfReplicated(SortedColumns& columns, const Ipp8u* src, int srcStep, IppiSize srcSize, Ipp8u* dst,
+                             int dstStep, IppiSize roi) {
+    const int side = columns.Side(), radius = side / 2;
+    const std::ptrdiff_t bytes = std::ptrdiff_t(roi.width) * kChannels;
+    const std::ptrdiff_t srcBytes = std::ptrdiff_t(srcSize.width) * kChannels;
+    const std::ptrdiff_t lead = kChannels * radius, reach = 2 * lead;
+    if (!columns.Allocate(std::min(bytes, kChunkBytes) + reach)) return ippStsErr;
+    const auto sourceRow = [&](int r) { return RowAt(src, srcStep, std::clamp(r, 0, srcSize.height - 1)); };
+    const Ipp8u* inside[kMaxSide];
+    for (int y = 0; y < roi.height; ++y) {
+        for (std::ptrdiff_t begin = 0; begin < bytes; begin += kChunkBytes) {
+            const std::ptrdiff_t n = std::min(kChunkBytes, bytes - begin), end = begin + n + reach;
+            PrefetchAhead([&](int row) { return sourceRow(row + radius); }, dst, dstStep, roi, y, begin, n, 0);
+            // The widened bytes [begin, end) that are source bytes: [first, last).
+            const std::ptrdiff_t first = std::max(begin, lead), last = std::min(end, lead + srcBytes);
+            for (int j = 0; j < side; ++j) inside[j] = sourceRow(y - radius + j) + (first - lead);
+            columns.Sort(inside, first - begin, last - first);
+            columns.Repeat(first - begin, 0, first - begin);
+            columns.Repeat(last - kChannels - begin, last - begin, end - begin);
+            columns.Select(RowAt(dst, dstStep, y) + begin, n);
+        }
+    }
+    return ippStsNoErr;
+}
+
+// The three calls the replicated form stands for, with a work image.
+IppStatus MedianThroughWorkImage(const Ipp8u* src, int srcStep, IppiSize srcSize, Ipp8u* dst, int dstStep,
+                                 IppiSize roi, int radius) {
+    const IppiSize wide{srcSize.width + 2 * radius, srcSize.height + 2 * radius};
+    int step = 0;
+    const std::unique_ptr<Ipp8u, void (*)(void*)> work(ippiMalloc_8u_C4(wide.width, wide.height, &step), ippiFree);
+    if (!work) return ippStsErr;
+    ippiCopyReplicateBorder_8u_C4R(src, srcStep, srcSize, work.get(), step, wide, radius, radius);
+    return ippiFilterMedian_8u_C4R(work.get() + std::ptrdiff_t(radius) * (step + kChannels), step, dst, dstStep, roi,
+                                   {2 * radius + 1, 2 * radius + 1}, {radius, radius});
 }
 
 }  // namespace
 
 IppStatus ippiFilterMedian_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize dstRoiSize,
                                   IppiSize maskSize, IppiPoint anchor) {
-    IppStatus status = kxipp::CheckFilterArgs(pSrc, srcStep, pDst, dstStep, dstRoiSize);
-    if (status == ippStsNoErr) status = kxipp::CheckMask(maskSize, anchor, true);
+    const IppStatus status = CheckMedianArgs(pSrc, srcStep, pDst, dstStep, dstRoiSize, maskSize, anchor);
     if (status != ippStsNoErr) return status;
-    const kxipp::MedianRows& kernels = kxipp::PickMedianRows();
-    if (maskSize.width == 3 && maskSize.height == 3) {
-        return MedianBySortedColumns(pSrc, srcStep, pDst, dstStep, dstRoiSize, 3, anchor, kernels.square3);
-    }
-    if (maskSize.width == 5 && maskSize.height == 5 && kernels.square5) {
-        return MedianBySortedColumns(pSrc, srcStep, pDst, dstStep, dstRoiSize, 5, anchor, kernels.square5);
-    }
-
-    const int64_t rank = int64_t{maskSize.width} * maskSize.height / 2;
-    RunningMedian channels[kChannels] = {RunningMedian(rank), RunningMedian(rank), RunningMedian(rank),
-                                         RunningMedian(rank)};
-    for (int y = 0; y < dstRoiSize.height; ++y) {
-        const int firstRow = y - anchor.y;
-        for (RunningMedian& m : channels) m.Clear();
-        for (int i = 0; i < maskSize.width; ++i) {
-            Gather<true>(channels, pSrc, srcStep, firstRow, maskSize.height, i - anchor.x);
-        }
-        Ipp8u* out = RowAt(pDst, dstStep, y);
-        for (int x = 0;; ++x) {
-            for (int c = 0; c < kChannels; ++c) out[kChannels * x + c] = channels[c].Value();
-            if (x + 1 == dstRoiSize.width) break;
-            Gather<false>(channels, pSrc, srcStep, firstRow, maskSize.height, x - anchor.x);
-            Gather<true>(channels, pSrc, srcStep, firstRow, maskSize.height, x - anchor.x + maskSize.width);
-        }
-    }
+    SortedColumns columns(kxipp::PickMedianRows(), maskSize);
+    if (columns) return MedianOfReadable(columns, pSrc, srcStep, pDst, dstStep, dstRoiSize, anchor);
+    kxipp::MedianByHistogram(pSrc, srcStep, pDst, dstStep, dstRoiSize, maskSize, anchor);
     return ippStsNoErr;
 }
+
+namespace kxipp {
+
+IppStatus FilterMedianReplicated(const Ipp8u* pSrc, int srcStep, IppiSize srcSize, Ipp8u* pDst, int dstStep,
+                                 IppiSize dstRoiSize, int radius) {
+    // The refusals of the three calls, in their order: the work image, the border copy, the median.
+    const int64_t wideWidth = int64_t{srcSize.width} + 2 * int64_t{radius};
+    const int64_t wideHeight = int64_t{srcSize.height} + 2 * int64_t{radius};
+    const int64_t step = ImageBlockStep(wideWidth, wideHeight, kChannels);
+    if (step == 0) return ippStsErr;
+    const Ipp8u workStandIn = 0;  // where the work image would be: never null once it is made
+    const IppiSize wide{static_cast<int>(wideWidth), static_cast<int>(wideHeight)};
+    const IppiSize mask{2 * radius + 1, 2 * radius + 1};
+    IppStatus status = CheckBorderCopy(pSrc, srcStep, srcSize, &workStandIn, static_cast<int>(step), wide, radius, radius);
+    if (status == ippStsNoErr) {
+        status = CheckMedianArgs(&workStandIn, static_cast<int>(step), pDst, dstStep, dstRoiSize, mask, {radius, radius});
+    }
+    if (status != ippStsNoErr) return status;
+
+    // A destination that shares bytes with the source is written from a copy, as the three calls do.
+    const ByteSpan read = SpanOf(pSrc, srcStep, srcSize, {0, 0});
+    const ByteSpan written = SpanOf(pDst, dstStep, dstRoiSize, {0, 0});
+    SortedColumns columns(PickMedianRows(), mask);
+    if (columns && (written.end <= read.begin || read.end <= written.begin)) {
+        return MedianOfReplicated(columns, pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize);
+    }
+    return MedianThroughWorkImage(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize, radius);
+}
+
+}  // namespace kxipp

@@ -4,8 +4,10 @@
 // in a work image); otherwise the rows are read where they are.
 #pragma once
 
+#include "core/prefetch.h"
 #include "core/roi.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -49,15 +51,22 @@ bool ForEachRowWindow(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, Ip
                       Kernel&& kernel) {
     const int count = 2 * reach.rows + 1;
     const Ipp8u* rows[kMaxWindowRows];
+    const std::size_t lead = std::size_t(reach.columns) * kPixelBytes;
+    const std::size_t span = RowBytesC4(roi.width) + 2 * lead;
+    // The source row the window takes in kRowsAhead rows from now, and the destination row.
+    const auto prefetch = [&](int y) {
+        const int ahead = std::min(y + kRowsAhead, roi.height - 1);
+        Prefetch(RowAt(src, srcStep, ahead + reach.rows) - lead, std::ptrdiff_t(span));
+        Prefetch(RowAt(dst, dstStep, ahead), std::ptrdiff_t(RowBytesC4(roi.width)));
+    };
     if (!MayOverlap(src, srcStep, dst, dstStep, roi, reach)) {
         for (int y = 0; y < roi.height; ++y) {
+            prefetch(y);
             for (int j = 0; j < count; ++j) rows[j] = RowAt(src, srcStep, y - reach.rows + j);
             kernel(rows, RowAt(dst, dstStep, y));
         }
         return true;
     }
-    const std::size_t lead = std::size_t(reach.columns) * kPixelBytes;
-    const std::size_t span = RowBytesC4(roi.width) + 2 * lead;
     const std::unique_ptr<Ipp8u[]> ring(new (std::nothrow) Ipp8u[span * count]);
     if (!ring) return false;
     const auto slot = [&](int row) { return ring.get() + std::size_t((row + count) % count) * span; };
@@ -65,6 +74,7 @@ bool ForEachRowWindow(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, Ip
 
     for (int row = -reach.rows; row < reach.rows; ++row) load(row);
     for (int y = 0; y < roi.height; ++y) {
+        prefetch(y);
         load(y + reach.rows);
         for (int j = 0; j < count; ++j) rows[j] = slot(y - reach.rows + j) + lead;
         kernel(rows, RowAt(dst, dstStep, y));

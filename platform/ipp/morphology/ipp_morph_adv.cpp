@@ -4,6 +4,8 @@
 // widening each row by its edge pixels.
 #include "ipp_morph_adv.h"
 
+#include "copy/edge_pixels.h"
+#include "core/prefetch.h"
 #include "filters/filter_args.h"
 #include "filters/row_window.h"
 #include "morphology/pick_rows.h"
@@ -61,15 +63,6 @@ IppStatus CheckRegionArgs(const Ipp8u* src, int srcStep, const Ipp8u* dst, int d
     return ippStsNoErr;
 }
 
-// Repeats the first and last of the width pixels starting at pixel left of row over the left
-// pixels before them and the right pixels after them.
-void RepeatEdges(Ipp8u* row, int left, int width, int right) {
-    const Ipp8u* first = row + kPixelBytes * left;
-    const Ipp8u* last = first + kPixelBytes * (width - 1);
-    for (int x = 0; x < left; ++x) std::memcpy(row + kPixelBytes * x, first, kPixelBytes);
-    for (int x = 0; x < right; ++x) std::memcpy(row + kPixelBytes * (left + width + x), last, kPixelBytes);
-}
-
 // One row of a stage: out[x] is the pick over the element's cells (i, j) of pixel
 // x + i - anchor.x (held to [0, width)) of window[j].
 void StageRow(IppiMorphAdvState& state, const kxipp::PickRows& pick, int width, Ipp8u* out) {
@@ -79,7 +72,7 @@ void StageRow(IppiMorphAdvState& state, const kxipp::PickRows& pick, int width, 
     Ipp8u* const inside = widened + kPixelBytes * left;
     if (state.wholeMask) {
         pick.down(state.window.data(), state.mask.height, inside, bytes);
-        RepeatEdges(widened, left, width, right);
+        kxipp::RepeatEdgePixels(widened, left, width, right);
         pick.across(widened, state.mask.width, out, bytes);
         return;
     }
@@ -87,7 +80,7 @@ void StageRow(IppiMorphAdvState& state, const kxipp::PickRows& pick, int width, 
     for (const IppiPoint& cell : state.cells) {
         if (cell.y != widenedRow) {
             std::memcpy(inside, state.window[cell.y], bytes);
-            RepeatEdges(widened, left, width, right);
+            kxipp::RepeatEdgePixels(widened, left, width, right);
             widenedRow = cell.y;
         }
         const Ipp8u* in = widened + kPixelBytes * cell.x;
@@ -118,6 +111,11 @@ public:
         return state_.source.Row(r % slots);
     }
 
+    // Asks for row r (held to the last of height rows) ahead of its use.
+    void Prefetch(int r, int height, int width) const {
+        kxipp::Prefetch(RowAt(src_, step_, std::min(r, height - 1)), std::ptrdiff_t(kxipp::RowBytesC4(width)));
+    }
+
 private:
     IppiMorphAdvState& state_;
     const Ipp8u* src_;
@@ -132,13 +130,21 @@ void Window(IppiMorphAdvState& state, int first, int height, RowOf&& rowOf) {
     for (int j = 0; j < state.mask.height; ++j) state.window[j] = rowOf(std::clamp(first - state.anchor.y + j, 0, height - 1));
 }
 
+// Asks for the destination row kRowsAhead rows after y.
+void PrefetchDestination(Ipp8u* dst, int dstStep, IppiSize roi, int y) {
+    const int ahead = std::min(y + kxipp::kRowsAhead, roi.height - 1);
+    kxipp::Prefetch(RowAt(dst, dstStep, ahead), std::ptrdiff_t(kxipp::RowBytesC4(roi.width)));
+}
+
 void TwoStages(IppiMorphAdvState& state, const kxipp::PickRows& first, const kxipp::PickRows& second,
                SourceRows& source, Ipp8u* dst, int dstStep, IppiSize roi) {
     const int below = state.mask.height - 1 - state.anchor.y;
     const int slots = state.mask.height;
     int made = 0;  // stage rows made so far
     for (int y = 0; y < roi.height; ++y) {
+        PrefetchDestination(dst, dstStep, roi, y);
         for (; made <= std::min(roi.height - 1, y + below); ++made) {
+            source.Prefetch(made + below + kxipp::kRowsAhead, roi.height, roi.width);
             Window(state, made, roi.height, [&](int r) { return source.Row(r, roi.width); });
             StageRow(state, first, roi.width, state.stage.Row(made % slots));
         }
@@ -151,7 +157,10 @@ void Gradient(IppiMorphAdvState& state, const kxipp::MorphRows& kernels, SourceR
               int dstStep, IppiSize roi) {
     const std::ptrdiff_t bytes = std::ptrdiff_t{kPixelBytes} * roi.width;
     Ipp8u* const eroded = state.eroded.Row(0);
+    const int below = state.mask.height - 1 - state.anchor.y;
     for (int y = 0; y < roi.height; ++y) {
+        PrefetchDestination(dst, dstStep, roi, y);
+        source.Prefetch(y + below + kxipp::kRowsAhead, roi.height, roi.width);
         Window(state, y, roi.height, [&](int r) { return source.Row(r, roi.width); });
         Ipp8u* out = RowAt(dst, dstStep, y);
         StageRow(state, kernels.min, roi.width, eroded);
