@@ -46,7 +46,7 @@ struct IppiMorphAdvState {
     bool wholeMask;                // every cell of the mask belongs to the element: the picks are separable
     Rows stage;                    // the first stage's row k in slot k % mask.height
     Rows source;                   // source row r in slot r % mask.height, when the source is the destination
-    Rows widened;                  // one row widened by the mask, its edge pixels repeated
+    Rows widened;                  // two rows widened by the mask, their edge pixels repeated
     Rows eroded;                   // the gradient's eroded row
     std::vector<const Ipp8u*> window;  // the rows a row of a stage reads, one per mask row
 };
@@ -91,6 +91,19 @@ void StageRow(IppiMorphAdvState& state, const kxipp::PickRows& pick, int width, 
             pick.down(both, 2, out, bytes);
         }
     }
+}
+
+// The gradient's row for an element of the whole mask: both picks down the window at once, then
+// across.
+void GradientRow(IppiMorphAdvState& state, const kxipp::MorphRows& kernels, int width, Ipp8u* out) {
+    const int left = state.anchor.x, right = state.mask.width - 1 - state.anchor.x;
+    Ipp8u* const low = state.widened.Row(0);
+    Ipp8u* const high = state.widened.Row(1);
+    kernels.downBoth(state.window.data(), state.mask.height, low + kPixelBytes * left, high + kPixelBytes * left,
+                     std::ptrdiff_t{kPixelBytes} * width);
+    kxipp::RepeatEdgePixels(low, left, width, right);
+    kxipp::RepeatEdgePixels(high, left, width, right);
+    kernels.acrossDifference(high, low, state.mask.width, out, std::ptrdiff_t{kPixelBytes} * width);
 }
 
 // The source rows as the stages read them: in place, or copied into the state's ring when the
@@ -163,6 +176,10 @@ void Gradient(IppiMorphAdvState& state, const kxipp::MorphRows& kernels, SourceR
         source.Prefetch(y + below + kxipp::kRowsAhead, roi.height, roi.width);
         Window(state, y, roi.height, [&](int r) { return source.Row(r, roi.width); });
         Ipp8u* out = RowAt(dst, dstStep, y);
+        if (state.wholeMask) {
+            GradientRow(state, kernels, roi.width, out);
+            continue;
+        }
         StageRow(state, kernels.min, roi.width, eroded);
         StageRow(state, kernels.max, roi.width, out);
         kernels.subtract(out, eroded, out, bytes);
@@ -235,7 +252,7 @@ IppStatus ippiMorphAdvInitAlloc_8u_C4R(IppiMorphAdvState** ppState, IppiSize roi
         return ippStsMemAllocErr;
     }
     if (!state->stage.Allocate(rowBytes, maskSize.height) || !state->source.Allocate(rowBytes, maskSize.height) ||
-        !state->widened.Allocate(std::size_t(widenedBytes), 1) || !state->eroded.Allocate(rowBytes, 1)) {
+        !state->widened.Allocate(std::size_t(widenedBytes), 2) || !state->eroded.Allocate(rowBytes, 1)) {
         return ippStsMemAllocErr;
     }
     *ppState = state.release();

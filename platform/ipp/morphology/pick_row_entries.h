@@ -28,6 +28,24 @@ void AcrossRow(const Ipp8u* in, int taps, Ipp8u* out, std::ptrdiff_t n) {
 }
 
 template <class O>
+void DownBothRow(const Ipp8u* const* rows, int count, Ipp8u* low, Ipp8u* high, std::ptrdiff_t n) {
+    WithPlainTail<O>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
+        using Ops = decltype(ops);
+        count == 3 ? DownBoth<Ops, 3>(rows, count, low, high, begin, end)
+                   : DownBoth<Ops, 0>(rows, count, low, high, begin, end);
+    });
+}
+
+template <class O>
+void AcrossDifferenceRow(const Ipp8u* high, const Ipp8u* low, int taps, Ipp8u* out, std::ptrdiff_t n) {
+    WithPlainTail<O>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
+        using Ops = decltype(ops);
+        taps == 3 ? AcrossDifference<Ops, 3>(high, low, taps, out, begin, end)
+                  : AcrossDifference<Ops, 0>(high, low, taps, out, begin, end);
+    });
+}
+
+template <class O>
 void SubtractRow(const Ipp8u* a, const Ipp8u* b, Ipp8u* out, std::ptrdiff_t n) {
     WithPlainTail<O>(n, [&](auto ops, std::ptrdiff_t begin, std::ptrdiff_t end) {
         Subtract<decltype(ops)>(a, b, out, begin, end);
@@ -44,6 +62,8 @@ void ColourRow(const Ipp8u* in, Ipp8u* out, std::ptrdiff_t n) {
 template <class O>
 constexpr MorphRows kEntries{{DownRow<O, false>, AcrossRow<O, false>},
                              {DownRow<O, true>, AcrossRow<O, true>},
+                             DownBothRow<O>,
+                             AcrossDifferenceRow<O>,
                              SubtractRow<O>,
                              ColourRow<O>};
 

@@ -19,6 +19,10 @@ struct PickRows {
 struct MorphRows {
     PickRows min;
     PickRows max;
+    // The gradient's two picks at once: low[i] and high[i] the minimum and maximum down the rows,
+    // then out[i] = the maximum of high across taps pixels less the minimum of low.
+    void (*downBoth)(const Ipp8u* const* rows, int count, Ipp8u* low, Ipp8u* high, std::ptrdiff_t n);
+    void (*acrossDifference)(const Ipp8u* high, const Ipp8u* low, int taps, Ipp8u* out, std::ptrdiff_t n);
     // out[i] = a[i] - b[i], modulo 256.
     void (*subtract)(const Ipp8u* a, const Ipp8u* b, Ipp8u* out, std::ptrdiff_t n);
     // Bytes 0 to 2 of each of the n / 4 pixels of out from in; out's byte 3 is kept.
