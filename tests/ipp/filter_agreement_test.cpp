@@ -67,18 +67,20 @@ TEST(FilterAgreement, SmallMediansInPlaceAndNot) {
                  {"horizontal", ippiFilterMedianHoriz_8u_C4R, ippMskSize3x1},
                  {"cross", ippiFilterMedianCross_8u_AC4R, ippMskSize3x3}};
     for (const IppiSize size : kSizes) {
-        const C4Buffer src = Picture(size.width + 2, size.height + 2, false);
-        for (const auto& f : forms) {
-            ExpectSameAtEveryIsa(Named(f.name, size), size.width + 2, size.height + 2, [&](C4Buffer& dst) {
-                return f.run(src.bytes.data() + src.step + 4, src.step, dst.Data() + dst.step + 4, dst.step, size,
-                             f.mask);
-            });
-            ExpectSameAtEveryIsa(Named(std::string(f.name) + " in place", size), size.width + 2, size.height + 2,
-                                 [&](C4Buffer& dst) {
-                                     dst = src;
-                                     Ipp8u* region = dst.Data() + dst.step + 4;
-                                     return f.run(region, dst.step, region, dst.step, size, f.mask);
-                                 });
+        for (const bool banded : {false, true}) {
+            const C4Buffer src = Picture(size.width + 2, size.height + 2, banded);
+            for (const auto& f : forms) {
+                ExpectSameAtEveryIsa(Named(f.name, size), size.width + 2, size.height + 2, [&](C4Buffer& dst) {
+                    return f.run(src.bytes.data() + src.step + 4, src.step, dst.Data() + dst.step + 4, dst.step, size,
+                                 f.mask);
+                });
+                ExpectSameAtEveryIsa(Named(std::string(f.name) + " in place", size), size.width + 2, size.height + 2,
+                                     [&](C4Buffer& dst) {
+                                         dst = src;
+                                         Ipp8u* region = dst.Data() + dst.step + 4;
+                                         return f.run(region, dst.step, region, dst.step, size, f.mask);
+                                     });
+            }
         }
     }
 }
@@ -122,15 +124,17 @@ TEST(FilterAgreement, OpenCloseGradient) {
                      {"close", ippiMorphCloseBorder_8u_C4R},
                      {"gradient", ippiMorphGradientBorder_8u_C4R}};
     for (const IppiSize size : kSizes) {
-        const C4Buffer src = Picture(size.width, size.height, false);
         for (const Ipp8u* mask : {square, cross}) {
             IppiMorphAdvState* made = nullptr;
             ASSERT_EQ(ippiMorphAdvInitAlloc_8u_C4R(&made, size, mask, {3, 3}, {1, 1}), ippStsNoErr);
             const std::unique_ptr<IppiMorphAdvState, StateFree> state(made);
-            for (const auto& s : sequences) {
-                ExpectSameAtEveryIsa(Named(s.name, size), size.width, size.height, [&](C4Buffer& dst) {
-                    return s.run(src.bytes.data(), src.step, dst.Data(), dst.step, size, ippBorderRepl, made);
-                });
+            for (const bool banded : {false, true}) {
+                const C4Buffer src = Picture(size.width, size.height, banded);
+                for (const auto& s : sequences) {
+                    ExpectSameAtEveryIsa(Named(s.name, size), size.width, size.height, [&](C4Buffer& dst) {
+                        return s.run(src.bytes.data(), src.step, dst.Data(), dst.step, size, ippBorderRepl, made);
+                    });
+                }
             }
         }
     }
