@@ -196,8 +196,8 @@ TEST(ColourForms, HsvAndHlsAgreeForEveryColour) {
     }
 }
 
-// floor(a / m) = (a * r[m]) >> 24 within 32 bits for every a <= 255.5 m; n / 65025 = (n * k) >> 40
-// for every n the HSV and HLS levels reach.
+// floor(a / m) = (a * r[m]) >> 24 within 32 bits for every a <= 255.5 m; floor(n / 65025) =
+// (n * k) >> 40 for every n < 2^24, which holds every level HSV and HLS to RGB round.
 TEST(ColourForms, ReciprocalsAreExact) {
     using namespace kxipp::hsv_hls_lanes;
     EXPECT_EQ(kReciprocals[0], 0u);
@@ -208,7 +208,7 @@ TEST(ColourForms, ReciprocalsAreExact) {
             ASSERT_EQ(product >> kReciprocalBits, a / m) << a << " / " << m;
         }
     }
-    for (uint64_t n = 0; n <= uint64_t{kFull} * kFull * kFull + kHalfOf65025; ++n) {
+    for (uint64_t n = 0; n < uint64_t{1} << 24; ++n) {
         ASSERT_EQ((n * kBy65025) >> kBy65025Bits, n / (kFull * kFull)) << n;
     }
 }

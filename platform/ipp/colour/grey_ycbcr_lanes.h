@@ -25,8 +25,8 @@ V OddBytes(V pixels) {
 }
 
 // w0 byte0 + w1 byte1 + w2 byte2 from the halves of EvenBytes and OddBytes (or of their sums), for
-// |w0|, |w2| <= 32767 and |w1| < 65536. A w1 above 32767 does not fit a signed half: it is taken as
-// w1 - 65536, and byte1 * 65536 added back (byte 3 leaves the lane in the shift).
+// |w0|, |w2| <= 32767 and -32768 <= w1 < 65536. A w1 above 32767 does not fit a signed half: it is
+// taken as w1 - 65536, and byte1 * 65536 added back (byte 3 leaves the lane in the shift).
 template <int32_t w0, int32_t w1, int32_t w2, typename V>
 V WeightedSum(V even, V odd) {
     constexpr bool kWide = w1 > 32767;

@@ -6,9 +6,10 @@
 //   a <= 255.5 m (the rounded ratios halve their numerator and denominator), which
 //   (a * ceil(2^24 / m)) >> 24 gives exactly within 32 bits; entry 0 of the table is 0, so a grey
 //   pixel, whose numerators are all below its denominators, gets hue and saturation 0 unasked.
-// - HSV and HLS to RGB round n / 65025 for n < 2^24, which (n * kBy65025) >> 40 gives exactly. The
-//   sector formulas become one piecewise-linear profile per channel, read at the channel's place on
-//   the hue circle, so no pixel chooses among branches.
+// - HSV and HLS to RGB divide levels below 2^24 by 65025: floor(n / 65025) = (n * kBy65025) >> 40
+//   for every n < 2^24, with a 64-bit product. The sector formulas become one piecewise-linear
+//   profile per channel, read at the channel's place on the hue circle, so no pixel chooses among
+//   branches.
 #pragma once
 
 #include "colour/pixel_lanes.h"
