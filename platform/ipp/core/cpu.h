@@ -21,3 +21,13 @@ Isa CapIsa(Isa cap);
 // Marks a function compiled for AVX2. Only functions that carry it use AVX2, so inline helpers of
 // shared headers are never compiled for it and a processor without it never meets its code.
 #define KXIPP_AVX2 __attribute__((target("avx2")))
+
+// The same for every function defined between the two: kernels written once for every level (see
+// core/lanes.h) are instantiated for AVX2 there. Open it after every other header.
+#if defined(__clang__)
+#define KXIPP_AVX2_BEGIN _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define KXIPP_AVX2_END _Pragma("clang attribute pop")
+#else
+#define KXIPP_AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define KXIPP_AVX2_END _Pragma("GCC pop_options")
+#endif
