@@ -144,5 +144,6 @@ extern const RowHooks kThresholdRows;
 extern const RowHooks kBrightnessRows;
 extern const RowHooks kContrastRows;
 extern const RowHooks kGammaRows;
+extern const RowHooks kMedianRows;
 
 }  // namespace rastrelle

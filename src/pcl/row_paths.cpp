@@ -17,6 +17,7 @@ constexpr const RowHooks* kRowPaths[] = {
     &kBrightnessRows,
     &kContrastRows,
     &kGammaRows,
+    &kMedianRows,
 };
 
 }  // namespace

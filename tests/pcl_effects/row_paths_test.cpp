@@ -1,6 +1,7 @@
 // The row forms of the library's effects against their pixel-by-pixel forms, and the rule that
 // a host's subclass always runs pixel by pixel.
 #include <rastrelle/pcl_color_effects.h>
+#include <rastrelle/pcl_neighbourhood_effects.h>
 #include <rastrelle/pcl_geometric_effects.h>
 
 #include "effect_images.h"
@@ -67,6 +68,33 @@ TEST(RowPath, LookupTables) {
 
 TEST(RowPath, SetAlphaValue) {
     for (int alpha : {0, 200, 255, 256, -1}) ExpectRowFormMatchesPixels<FCPixelSetAlphaValue>({24, 32}, alpha);
+}
+
+// Windows of the vector forms (3, 5) and of the sliding key counts, the even ones reaching
+// one pixel further up and left, and windows wider than every picture.
+TEST(RowPath, MedianFilter) {
+    for (int size : {1, 2, 3, 4, 5, 6, 9, 70}) ExpectRowFormMatchesPixels<FCPixelMedianFilter>({24, 32}, size);
+}
+
+// Rows of many vectors, keys of few values (so that many records tie with the middle key),
+// and the framed backup, which stays after the run as the pixel-by-pixel path leaves it.
+TEST(RowPath, MedianFilterOnLargerPictures) {
+    for (int bitCount : {24, 32})
+        for (Fill fill : {Fill::kRandom, Fill::kExtremes})
+            for (int size : {3, 5}) {
+                const auto picture = MakePicture({301, 23, bitCount, fill});
+                const tagRECT inside{37, 5, 290, 20};
+                PixelByPixel<FCPixelMedianFilter> host(size);
+                const RunResult expected = RunOnCopy(*picture, inside, host);
+                filtertest::ForEachCpuLevel([&](rastrelle::CpuLevel level) {
+                    const std::string where = Describe({301, 23, bitCount, fill}) + " side " + std::to_string(size) +
+                                              " at " + filtertest::LevelName(level);
+                    FCPixelMedianFilter library(size);
+                    EXPECT_TRUE(RunOnCopy(*picture, inside, library) == expected) << where;
+                    ASSERT_TRUE(library.m_pBackupImage && host.m_pBackupImage) << where;
+                    EXPECT_TRUE(Outcome(*library.m_pBackupImage, {}) == Outcome(*host.m_pBackupImage, {})) << where;
+                });
+            }
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The AVX2 median row kernels: 32 keys at a time, and the colours of 32-bit rows 8 pixels at a
+// time.
+
+// The kernels of median_row_kernels.h take and return vectors wider than the baseline's
+// registers; Middle inlines them all, so no call ever passes one.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+#include "core/cpu_level.h"
+#include "pcl/median_row_kernels.h"
+
+#include <immintrin.h>
+
+namespace rastrelle {
+
+namespace {
+
+constexpr int kPixelBytes = 4;
+
+RASTRELLE_AVX2 __m256i LoadBytes(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+// The blue bytes of 32 32-bit pixels at a time: masked, narrowed twice within the halves of
+// the vector (the values fit, so the saturation never acts), then put back in order.
+RASTRELLE_AVX2 void Keys(const uint8_t* pixels, int step, int count, uint8_t* keys) {
+    constexpr int kPixels = 32;
+    if (step != kPixelBytes) return PlainMedianKeys(pixels, step, count, keys);
+    const __m256i blue = _mm256_set1_epi32(0xFF);
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    int i = 0;
+    for (; i + kPixels <= count; i += kPixels) {
+        const uint8_t* p = pixels + kPixelBytes * i;
+        const __m256i low =
+            _mm256_packs_epi32(_mm256_and_si256(LoadBytes(p), blue), _mm256_and_si256(LoadBytes(p + 32), blue));
+        const __m256i high =
+            _mm256_packs_epi32(_mm256_and_si256(LoadBytes(p + 64), blue), _mm256_and_si256(LoadBytes(p + 96), blue));
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), order);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + i), bytes);
+    }
+    PlainMedianKeys(pixels + kPixelBytes * i, step, count - i, keys + i);
+}
+
+// Each pixel whole from its record's pixel, alpha from the framed pixel of the pixel itself,
+// which holds the pixel's own alpha: 8 pixels at a time, each record's pixels taken where the
+// record is the one.
+template <int kSide>
+RASTRELLE_AVX2 void SideColours(const uint8_t* records, int count, const MedianColourRow& row, uint8_t* out) {
+    constexpr int kPixels = 8;
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int x = 0;
+    for (; x + kPixels <= count; x += kPixels) {
+        const __m256i indices = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(records + x)));
+        const uint8_t* corner = row.corner + kPixelBytes * x;
+        __m256i colours = LoadBytes(corner);
+#pragma GCC unroll 25
+        for (int k = 1; k < kSide * kSide; ++k)
+            colours = _mm256_blendv_epi8(colours, LoadBytes(corner + row.offsets[k]),
+                                         _mm256_cmpeq_epi32(indices, _mm256_set1_epi32(k)));
+        const __m256i own = LoadBytes(corner + row.centre);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + kPixelBytes * x), _mm256_blendv_epi8(colours, own, alpha));
+    }
+    MedianColourRow rest = row;
+    rest.corner += kPixelBytes * x;
+    PlainMedianColours(records + x, count - x, rest, out + kPixelBytes * x);
+}
+
+RASTRELLE_AVX2 void Colours(const uint8_t* records, int count, const MedianColourRow& row, uint8_t* out) {
+    if (row.step != kPixelBytes) return PlainMedianColours(records, count, row, out);
+    if (row.side == 3) return SideColours<3>(records, count, row, out);
+    SideColours<5>(records, count, row, out);
+}
+
+// The kernels inlined whole, so that they are compiled for AVX2.
+RASTRELLE_AVX2 __attribute__((flatten)) void Middle(int side, const uint8_t* const* keyRows, int count, uint8_t* sorted,
+                                                    uint8_t* record) {
+    MiddleForm<KeyLanes<32>>(side, keyRows, count, sorted, record);
+}
+
+}  // namespace
+
+const MedianRowForms kMedianAvx2Rows{Keys, Colours, Middle};
+
+}  // namespace rastrelle
