@@ -145,5 +145,7 @@ extern const RowHooks kBrightnessRows;
 extern const RowHooks kContrastRows;
 extern const RowHooks kGammaRows;
 extern const RowHooks kMedianRows;
+extern const RowHooks kRotate90Rows;
+extern const RowHooks kRotate270Rows;
 
 }  // namespace rastrelle

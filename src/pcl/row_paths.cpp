@@ -18,6 +18,8 @@ constexpr const RowHooks* kRowPaths[] = {
     &kContrastRows,
     &kGammaRows,
     &kMedianRows,
+    &kRotate90Rows,
+    &kRotate270Rows,
 };
 
 }  // namespace

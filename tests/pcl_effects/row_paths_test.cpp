@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <utility>
 
 using namespace pcltest;
 
@@ -63,6 +65,28 @@ TEST(RowPath, LookupTables) {
             ExpectRowFormMatchesPixels<FCPixelContrast>({24, 32}, percent, channel);
         }
         for (double gamma : {0.0, 0.45, 1.0, 2.2}) ExpectRowFormMatchesPixels<FCPixelGamma>({24, 32}, gamma, channel);
+    }
+}
+
+TEST(RowPath, QuarterTurns) {
+    const std::vector<int> depths = {8, 12, 16, 24, 25, 32};
+    ExpectRowFormMatchesPixels<FCPixelRotate90>(depths);
+    ExpectRowFormMatchesPixels<FCPixelRotate270>(depths);
+}
+
+// The picture's own pixels become the backup of a turn; the backup is what a copy would be,
+// its header too, and a turn of a square picture, which keeps its pixels, backs them up.
+TEST(RowPath, QuarterTurnBacksUpThePicture) {
+    for (auto [width, height] : {std::pair{9, 4}, std::pair{4, 4}}) {
+        const auto picture = MakePicture({width, height, 32, Fill::kRandom});
+        picture->m_pInfo->biXPelsPerMeter = 2835;
+        picture->m_pInfo->biClrImportant = 7;
+        FCPixelRotate90 library;
+        PixelByPixel<FCPixelRotate90> host;
+        EXPECT_TRUE(RunOnCopy(*picture, std::nullopt, library) == RunOnCopy(*picture, std::nullopt, host));
+        ASSERT_NE(library.m_pBackupImage, nullptr);
+        EXPECT_TRUE(Outcome(*library.m_pBackupImage, {}) == Outcome(*picture, {}));
+        EXPECT_EQ(std::memcmp(library.m_pBackupImage->m_pInfo, host.m_pBackupImage->m_pInfo, 40), 0);
     }
 }
 
