@@ -45,6 +45,9 @@ protected:
 // it now is, so a rectangle that starts inside a block copies that block's unprocessed origin.
 // 32-bit images only.
 class RASTRELLE_API FCPixelMosaic : public FCSinglePixelProcessBase {
+    template <class>
+    friend struct rastrelle::RowPath;
+
 public:
     explicit FCPixelMosaic(int nBlock);
     ~FCPixelMosaic() override;

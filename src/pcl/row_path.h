@@ -147,5 +147,6 @@ extern const RowHooks kGammaRows;
 extern const RowHooks kMedianRows;
 extern const RowHooks kRotate90Rows;
 extern const RowHooks kRotate270Rows;
+extern const RowHooks kMosaicRows;
 
 }  // namespace rastrelle

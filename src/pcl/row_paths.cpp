@@ -20,6 +20,7 @@ constexpr const RowHooks* kRowPaths[] = {
     &kMedianRows,
     &kRotate90Rows,
     &kRotate270Rows,
+    &kMosaicRows,
 };
 
 }  // namespace

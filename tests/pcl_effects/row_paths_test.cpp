@@ -3,6 +3,7 @@
 #include <rastrelle/pcl_color_effects.h>
 #include <rastrelle/pcl_neighbourhood_effects.h>
 #include <rastrelle/pcl_geometric_effects.h>
+#include <rastrelle/pcl_neighbourhood_effects.h>
 
 #include "effect_images.h"
 #include "row_path_check.h"
@@ -87,6 +88,24 @@ TEST(RowPath, QuarterTurnBacksUpThePicture) {
         ASSERT_NE(library.m_pBackupImage, nullptr);
         EXPECT_TRUE(Outcome(*library.m_pBackupImage, {}) == Outcome(*picture, {}));
         EXPECT_EQ(std::memcmp(library.m_pBackupImage->m_pInfo, host.m_pBackupImage->m_pInfo, 40), 0);
+    }
+}
+
+// Blocks of one pixel, blocks that the pictures cut, blocks wider than the pictures, the
+// largest block summed in 32 bits and the first beyond it, and negative blocks.
+TEST(RowPath, Mosaic) {
+    for (int block : {1, 2, 3, 7, 8, 40, 181, 182, -1, -8, INT_MIN})
+        ExpectRowFormMatchesPixels<FCPixelMosaic>({24, 32}, block);
+}
+
+// The largest sums a block summed in 32 bits can reach: an opaque white block of 181 x 181.
+TEST(RowPath, MosaicOfTheLargestNarrowBlock) {
+    const auto white = FilledImage(190, 183, 32, Bgra{255, 255, 255, 255});
+    const tagRECT inside{1, 0, 190, 183};
+    for (const auto& rect : {std::optional<tagRECT>{}, std::optional<tagRECT>{inside}}) {
+        FCPixelMosaic library(181);
+        PixelByPixel<FCPixelMosaic> host(181);
+        EXPECT_TRUE(RunOnCopy(*white, rect, library) == RunOnCopy(*white, rect, host));
     }
 }
 
