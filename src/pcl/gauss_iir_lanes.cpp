@@ -96,22 +96,22 @@ IIR_INLINE void SetColourBitsOfPixels(uint8_t* pixels, I bits) {
 // Rows for columns in a square of 2 or 4 lanes: lane j of entry i goes to lane i of entry j.
 template <typename I>
 IIR_INLINE void Transpose(I (&m)[2]) {
-    const I a = __builtin_shuffle(m[0], m[1], I{0, 2});
-    const I b = __builtin_shuffle(m[0], m[1], I{1, 3});
+    const I a = __builtin_shufflevector(m[0], m[1], 0, 2);
+    const I b = __builtin_shufflevector(m[0], m[1], 1, 3);
     m[0] = a;
     m[1] = b;
 }
 
 template <typename I>
 IIR_INLINE void Transpose(I (&m)[4]) {
-    const I t0 = __builtin_shuffle(m[0], m[1], I{0, 4, 1, 5});
-    const I t1 = __builtin_shuffle(m[0], m[1], I{2, 6, 3, 7});
-    const I t2 = __builtin_shuffle(m[2], m[3], I{0, 4, 1, 5});
-    const I t3 = __builtin_shuffle(m[2], m[3], I{2, 6, 3, 7});
-    m[0] = __builtin_shuffle(t0, t2, I{0, 1, 4, 5});
-    m[1] = __builtin_shuffle(t0, t2, I{2, 3, 6, 7});
-    m[2] = __builtin_shuffle(t1, t3, I{0, 1, 4, 5});
-    m[3] = __builtin_shuffle(t1, t3, I{2, 3, 6, 7});
+    const I t0 = __builtin_shufflevector(m[0], m[1], 0, 4, 1, 5);
+    const I t1 = __builtin_shufflevector(m[0], m[1], 2, 6, 3, 7);
+    const I t2 = __builtin_shufflevector(m[2], m[3], 0, 4, 1, 5);
+    const I t3 = __builtin_shufflevector(m[2], m[3], 2, 6, 3, 7);
+    m[0] = __builtin_shufflevector(t0, t2, 0, 1, 4, 5);
+    m[1] = __builtin_shufflevector(t0, t2, 2, 3, 6, 7);
+    m[2] = __builtin_shufflevector(t1, t3, 0, 1, 4, 5);
+    m[3] = __builtin_shufflevector(t1, t3, 2, 3, 6, 7);
 }
 
 // 2^52: a byte b in the low mantissa bits of this double makes the double 2^52 + b.
