@@ -20,7 +20,7 @@ struct Size {
 };
 
 // Sizes that leave rows and columns over whole vectors of rows and pixels, down to one pixel.
-constexpr Size kAwkwardSizes[] = {{1, 1}, {1, 5}, {2, 3}, {3, 4}, {4, 7}, {5, 9}, {6, 2}, {37, 6}, {130, 5}};
+constexpr Size kAwkwardSizes[] = {{1, 1}, {1, 5}, {2, 3}, {3, 4}, {4, 7}, {5, 9}, {6, 2}, {37, 6}, {130, 5}, {3, 19}};
 
 // Runs of 0 and 255 of a different length in each channel, which push the sums past both
 // ends of the byte range, and a ramp in alpha.
@@ -103,7 +103,7 @@ TEST(GaussIIRBlurImage, InPlaceGivesTheSameResultAndEachRowIsReported) {
 }
 
 // Each instruction-set level filters several rows at once; all give the one-row reference's
-// bytes (the scalar level), into another image and in place.
+// bytes (the scalar level), into another image and in place, and report every row in turn.
 TEST(GaussIIRBlurImage, EveryLevelGivesTheOneRowReferenceBytes) {
     for (int bits : {24, 32})
         for (const Size size : kAwkwardSizes)
@@ -112,9 +112,13 @@ TEST(GaussIIRBlurImage, EveryLevelGivesTheOneRowReferenceBytes) {
                     SCOPED_TRACE(testing::Message() << bits << " bits, " << size.width << " x " << size.height
                                                     << ", radius " << radius);
                     std::vector<uint8_t> reference, inPlaceReference;
+                    std::vector<int> rows;
+                    for (int y = 0; y < size.height; ++y) rows.push_back(y * 100 / size.height);
                     ForEachCpuLevel([&](CpuLevel level) {
                         const auto dst = RandomImage(size.width, size.height, bits, 9);
-                        GaussIIRBlurImage(*dst, *src, radius, nullptr);
+                        ProgressLog progress;
+                        GaussIIRBlurImage(*dst, *src, radius, &progress);
+                        EXPECT_EQ(progress.reports, rows) << LevelName(level);
                         FCObjImage inPlace(*src);
                         GaussIIRBlurImage(inPlace, inPlace, radius, nullptr);
                         if (level == CpuLevel::kScalar) {
