@@ -3,6 +3,8 @@
 #include "ipp_filter_box.h"
 
 #include "core/exact_divider.h"
+#include "core/forms.h"
+#include "filters/box_filter.h"
 #include "filters/filter_args.h"
 
 #include <cstdint>
@@ -68,17 +70,39 @@ IppStatus FilterWithSums(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep,
 }
 
 template <int Channels>
-IppStatus FilterBox(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi, IppiSize mask,
-                    IppiPoint anchor) {
-    IppStatus status = kxipp::CheckFilterArgs(src, srcStep, dst, dstStep, roi);
-    if (status == ippStsNoErr) status = kxipp::CheckMask(mask, anchor, false);
-    if (status != ippStsNoErr) return status;
-    if (kxipp::BitLength(uint64_t(mask.width) * uint64_t(mask.height)) > kMaxMaskCellBits) return ippStsMaskSizeErr;
+IppStatus PlainBox(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi, IppiSize mask,
+                   IppiPoint anchor) {
     // Column sums stay in 32 bits while a column of the mask cannot reach 2^32.
     if (uint64_t(mask.height) * 255 <= UINT32_MAX) {
         return FilterWithSums<uint32_t, Channels>(src, srcStep, dst, dstStep, roi, mask, anchor);
     }
     return FilterWithSums<uint64_t, Channels>(src, srcStep, dst, dstStep, roi, mask, anchor);
+}
+
+using BoxForm = IppStatus (*)(const Ipp8u*, int, Ipp8u*, int, IppiSize, IppiSize, IppiPoint);
+
+template <const kxipp::BoxRows& passes>
+IppStatus BoxByRows(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi, IppiSize mask,
+                    IppiPoint anchor) {
+    return kxipp::BoxOfReadable(passes, src, srcStep, dst, dstStep, roi, mask, anchor);
+}
+
+// The vector forms take masks of 16-bit sums, 4-byte pixels.
+constexpr kxipp::Forms<BoxForm> kBoxForms{PlainBox<4>, BoxByRows<kxipp::kSse2BoxRows>,
+                                          BoxByRows<kxipp::kAvx2BoxRows>};
+
+template <int Channels>
+IppStatus FilterBox(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi, IppiSize mask,
+                    IppiPoint anchor) {
+    IppStatus status = kxipp::CheckFilterArgs(src, srcStep, dst, dstStep, roi);
+    if (status == ippStsNoErr) status = kxipp::CheckMask(mask, anchor, false);
+    if (status != ippStsNoErr) return status;
+    const uint64_t cells = uint64_t(mask.width) * uint64_t(mask.height);
+    if (kxipp::BitLength(cells) > kMaxMaskCellBits) return ippStsMaskSizeErr;
+    if (Channels == 4 && kxipp::FitsSixteenBitSums(cells)) {
+        return kxipp::Pick(kBoxForms)(src, srcStep, dst, dstStep, roi, mask, anchor);
+    }
+    return PlainBox<Channels>(src, srcStep, dst, dstStep, roi, mask, anchor);
 }
 
 }  // namespace

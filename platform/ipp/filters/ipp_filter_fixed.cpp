@@ -1,6 +1,11 @@
+// The fixed 3 x 3 filters. The sharpen and the plain form of the Gauss filter sum each column of
+// a row's window and then combine three column sums; the vector forms of the Gauss run the row
+// passes of filters/gauss_rows.h.
 #include "ipp_filter_fixed.h"
 
+#include "core/forms.h"
 #include "filters/filter_args.h"
+#include "filters/gauss_filter.h"
 #include "filters/row_window.h"
 
 #include <algorithm>
@@ -35,6 +40,22 @@ IppStatus RunSeparable3x3(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstSt
     return done ? ippStsNoErr : ippStsMemAllocErr;
 }
 
+using GaussForm = IppStatus (*)(const Ipp8u*, int, Ipp8u*, int, IppiSize);
+
+IppStatus PlainGauss(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roi) {
+    return RunSeparable3x3(
+        pSrc, srcStep, pDst, dstStep, roi, [](int a, int b, int c) { return a + 2 * b + c; },
+        [](int left, int centre, int right, int) { return (left + 2 * centre + right + 8) >> 4; });
+}
+
+template <const kxipp::GaussRows& passes>
+IppStatus GaussByRows(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roi) {
+    return kxipp::GaussOfRing(passes, pSrc, srcStep, pDst, dstStep, roi);
+}
+
+constexpr kxipp::Forms<GaussForm> kGaussForms{PlainGauss, GaussByRows<kxipp::kSse2GaussRows>,
+                                              GaussByRows<kxipp::kAvx2GaussRows>};
+
 }  // namespace
 
 IppStatus ippiFilterSharpen_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize) {
@@ -53,7 +74,5 @@ IppStatus ippiFilterGauss_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, in
     const IppStatus status = kxipp::CheckFilterArgs(pSrc, srcStep, pDst, dstStep, roiSize);
     if (status != ippStsNoErr) return status;
     if (mask != ippMskSize3x3) return ippStsMaskSizeErr;
-    return RunSeparable3x3(
-        pSrc, srcStep, pDst, dstStep, roiSize, [](int a, int b, int c) { return a + 2 * b + c; },
-        [](int left, int centre, int right, int) { return (left + 2 * centre + right + 8) >> 4; });
+    return kxipp::Pick(kGaussForms)(pSrc, srcStep, pDst, dstStep, roiSize);
 }

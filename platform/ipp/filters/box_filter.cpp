@@ -1,0 +1,75 @@
+// The box filter by row passes: the sums of each byte column over the mask's rows move down a row
+// per output row, and each output row is the rounded means of their windows along the row.
+#include "filters/box_filter.h"
+
+#include "core/roi.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace kxipp {
+
+namespace {
+
+constexpr std::ptrdiff_t kPixel = 4;
+
+// The source as the mask sees it: row k of the widened block is source row k - top, held to
+// [0, lastRow]; its bytes [lead, lead + bytes) are the source row's from its first, and the bytes
+// before and after them repeat its first and last pixel.
+struct Widened {
+    const Ipp8u* origin;
+    int step;
+    int top;
+    int lastRow;
+    std::ptrdiff_t lead;
+    std::ptrdiff_t bytes;
+
+    const Ipp8u* Row(int k) const { return RowAt(origin, step, std::clamp(k - top, 0, lastRow)); }
+};
+
+void RepeatEdgePixels(uint16_t* columns, std::ptrdiff_t lead, std::ptrdiff_t bytes, std::ptrdiff_t span) {
+    for (std::ptrdiff_t i = 0; i < lead; i += kPixel) std::memcpy(columns + i, columns + lead, sizeof(uint16_t) * kPixel);
+    const uint16_t* last = columns + lead + bytes - kPixel;
+    for (std::ptrdiff_t i = lead + bytes; i < span; i += kPixel) std::memcpy(columns + i, last, sizeof(uint16_t) * kPixel);
+}
+
+IppStatus Run(const BoxRows& passes, const Widened& source, Ipp8u* dst, int dstStep, IppiSize roi, IppiSize mask) {
+    const std::ptrdiff_t span = (std::ptrdiff_t(roi.width) + mask.width - 1) * kPixel;
+    const std::unique_ptr<uint16_t[]> sums(new (std::nothrow) uint16_t[span]());
+    if (!sums) return ippStsMemAllocErr;
+    uint16_t* const columns = sums.get();
+    uint16_t* const inner = columns + source.lead;
+    const BoxDivisor divisor(static_cast<uint32_t>(mask.width) * static_cast<uint32_t>(mask.height));
+    for (int j = 0; j < mask.height; ++j) passes.addRow(inner, source.Row(j), source.bytes);
+    for (int y = 0; y < roi.height; ++y) {
+        if (y > 0) passes.slideRow(inner, source.Row(y - 1 + mask.height), source.Row(y - 1), source.bytes);
+        RepeatEdgePixels(columns, source.lead, source.bytes, span);
+        passes.means(columns, RowAt(dst, dstStep, y), std::ptrdiff_t(roi.width) * kPixel, mask.width, divisor);
+    }
+    return ippStsNoErr;
+}
+
+}  // namespace
+
+IppStatus BoxOfReadable(const BoxRows& passes, const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi,
+                        IppiSize mask, IppiPoint anchor) {
+    // Every row and column the mask reaches is there: nothing is held or repeated.
+    const std::ptrdiff_t span = (std::ptrdiff_t(roi.width) + mask.width - 1) * kPixel;
+    const Widened source{RowAt(src, srcStep, -anchor.y) - kPixel * anchor.x, srcStep, 0, INT_MAX, 0, span};
+    return Run(passes, source, dst, dstStep, roi, mask);
+}
+
+IppStatus BoxOfReplicated(const BoxRows& passes, const Ipp8u* src, int srcStep, IppiSize srcSize, Ipp8u* dst,
+                          int dstStep, IppiSize roi, int radius) {
+    const IppiSize mask{2 * radius + 1, 2 * radius + 1};
+    const std::ptrdiff_t lead = kPixel * radius;
+    const std::ptrdiff_t span = (std::ptrdiff_t(roi.width) + mask.width - 1) * kPixel;
+    const std::ptrdiff_t bytes = std::min(std::ptrdiff_t(srcSize.width) * kPixel, span - lead);
+    const Widened source{src, srcStep, radius, srcSize.height - 1, lead, bytes};
+    return Run(passes, source, dst, dstStep, roi, mask);
+}
+
+}  // namespace kxipp
