@@ -1,6 +1,8 @@
 // The repeatable 3-pixel filters: the source is copied once into a work image with a one-pixel
 // border of its replicated edge, every pass filters the work image in place (the ring is not
-// refreshed between passes), and the result is copied into the destination.
+// refreshed between passes), and the result is copied into the destination. Where the IPP layer
+// has its own form of a single pass over the replicated edge, one pass reads S through its edge
+// and writes D directly, with the refusals and statuses of the work image, fill, pass and copy.
 #include <rastrelle/accel_filters.h>
 #include <rastrelle/fills_blits.h>
 
@@ -21,12 +23,14 @@ namespace {
 constexpr unsigned int kOpaqueBlack = 0xFF000000u;
 
 using PassFunction = IppStatus (*)(Ipp8u* region, int step, IppiSize size);
+using OnePassFunction = IppStatus (*)(const Ipp8u* src, int srcStep, IppiSize size, Ipp8u* dst, int dstStep);
 
 struct PassFilter {
     int borderColumns;  // on each side of the work image
     int borderRows;
     PassFunction pass;
     bool fillOpaqueBlack;  // fill the destination before the passes
+    OnePassFunction onePass = nullptr;  // a single pass from S into D, where there is one
 };
 
 int RunPasses(void* destination, void* source, int passes, const PassFilter& filter) {
@@ -34,6 +38,10 @@ int RunPasses(void* destination, void* source, int passes, const PassFilter& fil
     const Image32 s = *As32Bit(source);
     const Image32 d = *As32Bit(destination);
     if (!HoldsRegionOf(d, s)) return 0;
+    if (passes == 1 && filter.onePass) {
+        const IppStatus status = filter.onePass(s.bits, s.pitch, s.Size(), d.bits, d.pitch);
+        return status < 0 ? LogFailure(status) : 1;
+    }
 
     const WorkImage work(int64_t{s.width} + 2 * filter.borderColumns, int64_t{s.height} + 2 * filter.borderRows);
     if (!work) return LogFailure(ippStsErr);
@@ -65,7 +73,7 @@ IppStatus MedianHorzPass(Ipp8u* p, int step, IppiSize size) {
 }
 
 constexpr PassFilter kSharpen{1, 1, SharpenPass, false};
-constexpr PassFilter kGauss{1, 1, GaussPass, false};
+constexpr PassFilter kGauss{1, 1, GaussPass, false, kxipp::FilterGaussReplicated};
 constexpr PassFilter kMedianCross{1, 1, MedianCrossPass, true};
 constexpr PassFilter kMedianVert{0, 1, MedianVertPass, false};
 constexpr PassFilter kMedianHorz{1, 0, MedianHorzPass, false};

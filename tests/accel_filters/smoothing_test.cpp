@@ -124,7 +124,9 @@ TEST(SmoothingFailures, AnEmptySourceFailsInTheBorderFill) {
     LogCapture log;
     EXPECT_EQ(FilterSharpen(d.get(), s.get(), 1), 0);
     EXPECT_EQ(FilterMedian(MakeImage(0, 0).get(), s.get(), 1), 0);
-    EXPECT_EQ(log.lines, (std::vector<std::wstring>(2, L"ippStsSizeErr: Wrong value of data size")));
+    EXPECT_EQ(FilterGauss(d.get(), s.get(), 1), 0);
+    EXPECT_EQ(FilterBox(MakeImage(0, 0).get(), s.get(), 1), 0);
+    EXPECT_EQ(log.lines, (std::vector<std::wstring>(4, L"ippStsSizeErr: Wrong value of data size")));
 }
 
 TEST(SmoothImage, SelectsTheFilterByType) {
@@ -155,9 +157,11 @@ TEST(SmoothImage, SelectsTheFilterByType) {
 
 TEST(SmoothingInPlace, DestinationMayBeTheSource) {
     for (Filter f : {FilterSharpen, FilterGauss, FilterMediaCross, FilterMedian, FilterBox}) {
-        OwnedImage s = MakeScrambled(6, 5), copy = MakeScrambled(6, 5), d = MakeImage(6, 5);
-        ASSERT_EQ(f(d.get(), copy.get(), 2), 1);
-        ASSERT_EQ(f(s.get(), s.get(), 2), 1);
-        EXPECT_EQ(AllPixels(s.get()), AllPixels(d.get()));
+        for (const int parameter : {1, 2}) {
+            OwnedImage s = MakeScrambled(6, 5), copy = MakeScrambled(6, 5), d = MakeImage(6, 5);
+            ASSERT_EQ(f(d.get(), copy.get(), parameter), 1);
+            ASSERT_EQ(f(s.get(), s.get(), parameter), 1);
+            EXPECT_EQ(AllPixels(s.get()), AllPixels(d.get()));
+        }
     }
 }

@@ -1,8 +1,7 @@
 #include "filter_fixtures.h"
 #include "support/isa_levels.h"
+#include "work_image_calls.h"
 
-#include <ipp_border_copy.h>
-#include <ipp_core.h>
 #include <ipp_filter_median.h>
 
 #include <gtest/gtest.h>
@@ -112,18 +111,9 @@ namespace {
 // The three calls FilterMedianReplicated stands for, stopping at the first refusal.
 IppStatus ThroughWorkImage(const Ipp8u* src, int srcStep, IppiSize srcSize, Ipp8u* dst, int dstStep, IppiSize roi,
                            int r) {
-    const int64_t wideWidth = int64_t{srcSize.width} + 2 * r, wideHeight = int64_t{srcSize.height} + 2 * r;
-    if (wideWidth > INT32_MAX || wideHeight > INT32_MAX) return ippStsErr;
-    const IppiSize wide{static_cast<int>(wideWidth), static_cast<int>(wideHeight)};
-    int step = 0;
-    Ipp8u* work = ippiMalloc_8u_C4(wide.width, wide.height, &step);
-    if (!work) return ippStsErr;
-    IppStatus status = ippiCopyReplicateBorder_8u_C4R(src, srcStep, srcSize, work, step, wide, r, r);
-    if (status == ippStsNoErr) {
-        status = ippiFilterMedian_8u_C4R(work + r * (step + 4), step, dst, dstStep, roi, {2 * r + 1, 2 * r + 1}, {r, r});
-    }
-    ippiFree(work);
-    return status;
+    return ThroughWorkImage(src, srcStep, srcSize, r, r, [&](const Ipp8u* region, int step) {
+        return ippiFilterMedian_8u_C4R(region, step, dst, dstStep, roi, {2 * r + 1, 2 * r + 1}, {r, r});
+    });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // row per output row, and the window over those column sums moves right one pixel per output pixel.
 #include "ipp_filter_box.h"
 
+#include "copy/replicated_work.h"
 #include "core/exact_divider.h"
 #include "core/forms.h"
 #include "filters/box_filter.h"
@@ -116,3 +117,48 @@ IppStatus ippiFilterBox_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int 
                                IppiSize maskSize, IppiPoint anchor) {
     return FilterBox<4>(pSrc, srcStep, pDst, dstStep, dstRoiSize, maskSize, anchor);
 }
+
+namespace {
+
+using ReplicatedForm = IppStatus (*)(const Ipp8u*, int, IppiSize, Ipp8u*, int, IppiSize, int);
+
+IppStatus ThroughWorkImage(const Ipp8u* src, int srcStep, IppiSize srcSize, Ipp8u* dst, int dstStep, IppiSize roi,
+                           int radius) {
+    const kxipp::ReplicatedWork work(src, srcStep, srcSize, radius, radius);
+    if (!work) return ippStsErr;
+    return ippiFilterBox_8u_C4R(work.Region(), work.Step(), dst, dstStep, roi, {2 * radius + 1, 2 * radius + 1},
+                                {radius, radius});
+}
+
+// No room for the sums stands for no room for the work image.
+template <const kxipp::BoxRows& passes>
+IppStatus ThroughEdge(const Ipp8u* src, int srcStep, IppiSize srcSize, Ipp8u* dst, int dstStep, IppiSize roi,
+                      int radius) {
+    const IppStatus status = kxipp::BoxOfReplicated(passes, src, srcStep, srcSize, dst, dstStep, roi, radius);
+    return status == ippStsMemAllocErr ? ippStsErr : status;
+}
+
+constexpr kxipp::Forms<ReplicatedForm> kReplicatedForms{ThroughWorkImage, ThroughEdge<kxipp::kSse2BoxRows>,
+                                                        ThroughEdge<kxipp::kAvx2BoxRows>};
+
+}  // namespace
+
+namespace kxipp {
+
+IppStatus FilterBoxReplicated(const Ipp8u* pSrc, int srcStep, IppiSize srcSize, Ipp8u* pDst, int dstStep,
+                              IppiSize dstRoiSize, int radius) {
+    // The refusals of the three calls, in their order: the work image, the border copy, the box.
+    const WorkRefusal work = CheckReplicatedWork(pSrc, srcStep, srcSize, radius, radius);
+    const Ipp8u workStandIn = 0;  // where the work image would be: never null once it is made
+    IppStatus status = work.status;
+    if (status == ippStsNoErr) status = CheckFilterArgs(&workStandIn, work.step, pDst, dstStep, dstRoiSize);
+    if (status != ippStsNoErr) return status;
+    // The work image holds the mask's cells, so they are far from kMaxMaskCellBits.
+    const uint64_t cells = uint64_t(2 * radius + 1) * uint64_t(2 * radius + 1);
+    if (!FitsSixteenBitSums(cells) || !Disjoint(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize)) {
+        return ThroughWorkImage(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize, radius);
+    }
+    return Pick(kReplicatedForms)(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize, radius);
+}
+
+}  // namespace kxipp

@@ -4,16 +4,11 @@
 // instead of copying it.
 #include "ipp_filter_median.h"
 
-#include "ipp_border_copy.h"
-#include "ipp_core.h"
-
-#include "copy/border_copy_args.h"
-#include "core/image_blocks.h"
+#include "copy/replicated_work.h"
 #include "core/prefetch.h"
 #include "filters/filter_args.h"
 #include "filters/median_histogram.h"
 #include "filters/median_rows.h"
-#include "filters/row_window.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -147,13 +142,10 @@ IppStatus MedianOfReplicated(SortedColumns& columns, const Ipp8u* src, int srcSt
 // The three calls the replicated form stands for, with a work image.
 IppStatus MedianThroughWorkImage(const Ipp8u* src, int srcStep, IppiSize srcSize, Ipp8u* dst, int dstStep,
                                  IppiSize roi, int radius) {
-    const IppiSize wide{srcSize.width + 2 * radius, srcSize.height + 2 * radius};
-    int step = 0;
-    const std::unique_ptr<Ipp8u, void (*)(void*)> work(ippiMalloc_8u_C4(wide.width, wide.height, &step), ippiFree);
+    const kxipp::ReplicatedWork work(src, srcStep, srcSize, radius, radius);
     if (!work) return ippStsErr;
-    ippiCopyReplicateBorder_8u_C4R(src, srcStep, srcSize, work.get(), step, wide, radius, radius);
-    return ippiFilterMedian_8u_C4R(work.get() + std::ptrdiff_t(radius) * (step + kChannels), step, dst, dstStep, roi,
-                                   {2 * radius + 1, 2 * radius + 1}, {radius, radius});
+    return ippiFilterMedian_8u_C4R(work.Region(), work.Step(), dst, dstStep, roi, {2 * radius + 1, 2 * radius + 1},
+                                   {radius, radius});
 }
 
 }  // namespace
@@ -173,24 +165,18 @@ namespace kxipp {
 IppStatus FilterMedianReplicated(const Ipp8u* pSrc, int srcStep, IppiSize srcSize, Ipp8u* pDst, int dstStep,
                                  IppiSize dstRoiSize, int radius) {
     // The refusals of the three calls, in their order: the work image, the border copy, the median.
-    const int64_t wideWidth = int64_t{srcSize.width} + 2 * int64_t{radius};
-    const int64_t wideHeight = int64_t{srcSize.height} + 2 * int64_t{radius};
-    const int64_t step = ImageBlockStep(wideWidth, wideHeight, kChannels);
-    if (step == 0) return ippStsErr;
+    const WorkRefusal work = CheckReplicatedWork(pSrc, srcStep, srcSize, radius, radius);
     const Ipp8u workStandIn = 0;  // where the work image would be: never null once it is made
-    const IppiSize wide{static_cast<int>(wideWidth), static_cast<int>(wideHeight)};
     const IppiSize mask{2 * radius + 1, 2 * radius + 1};
-    IppStatus status = CheckBorderCopy(pSrc, srcStep, srcSize, &workStandIn, static_cast<int>(step), wide, radius, radius);
+    IppStatus status = work.status;
     if (status == ippStsNoErr) {
-        status = CheckMedianArgs(&workStandIn, static_cast<int>(step), pDst, dstStep, dstRoiSize, mask, {radius, radius});
+        status = CheckMedianArgs(&workStandIn, work.step, pDst, dstStep, dstRoiSize, mask, {radius, radius});
     }
     if (status != ippStsNoErr) return status;
 
     // A destination that shares bytes with the source is written from a copy, as the three calls do.
-    const ByteSpan read = SpanOf(pSrc, srcStep, srcSize, {0, 0});
-    const ByteSpan written = SpanOf(pDst, dstStep, dstRoiSize, {0, 0});
     SortedColumns columns(PickMedianRows(), mask);
-    if (columns && (written.end <= read.begin || read.end <= written.begin)) {
+    if (columns && Disjoint(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize)) {
         return MedianOfReplicated(columns, pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize);
     }
     return MedianThroughWorkImage(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize, radius);

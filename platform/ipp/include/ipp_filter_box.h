@@ -16,3 +16,18 @@ IppStatus ippiFilterBox_8u_C1R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int 
                                IppiSize maskSize, IppiPoint anchor);
 IppStatus ippiFilterBox_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize dstRoiSize,
                                IppiSize maskSize, IppiPoint anchor);
+
+namespace kxipp {
+
+// Not an IPP function: this layer's own form of the three calls a box over a replicated border
+// takes, which reads the source through the border instead of copying it. For a radius r it gives
+// what these give, refusals included, in their order:
+//   int step; Ipp8u* work = ippiMalloc_8u_C4(srcSize.width + 2r, srcSize.height + 2r, &step);
+//   (a null work image: ippStsErr)
+//   ippiCopyReplicateBorder_8u_C4R(pSrc, srcStep, srcSize, work, step, that size, r, r);
+//   ippiFilterBox_8u_C4R(work + r * (step + 4), step, pDst, dstStep, dstRoiSize, {2r + 1, 2r + 1}, {r, r});
+// dstRoiSize is at most srcSize in both directions.
+IppStatus FilterBoxReplicated(const Ipp8u* pSrc, int srcStep, IppiSize srcSize, Ipp8u* pDst, int dstStep,
+                              IppiSize dstRoiSize, int radius);
+
+}  // namespace kxipp

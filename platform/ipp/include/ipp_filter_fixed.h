@@ -18,3 +18,16 @@ IppStatus ippiFilterSharpen_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, 
 
 IppStatus ippiFilterGauss_8u_C4R(const Ipp8u* pSrc, int srcStep, Ipp8u* pDst, int dstStep, IppiSize roiSize,
                                  IppiMaskSize mask);
+
+namespace kxipp {
+
+// Not an IPP function: this layer's own form of the three calls a 3 x 3 Gauss over a replicated
+// border takes, which reads the source through the border instead of copying it. It gives what
+// these give, refusals included, in their order:
+//   int step; Ipp8u* work = ippiMalloc_8u_C4(srcSize.width + 2, srcSize.height + 2, &step);
+//   (a null work image: ippStsErr)
+//   ippiCopyReplicateBorder_8u_C4R(pSrc, srcStep, srcSize, work, step, that size, 1, 1);
+//   ippiFilterGauss_8u_C4R(work + step + 4, step, pDst, dstStep, srcSize, ippMskSize3x3);
+IppStatus FilterGaussReplicated(const Ipp8u* pSrc, int srcStep, IppiSize srcSize, Ipp8u* pDst, int dstStep);
+
+}  // namespace kxipp
