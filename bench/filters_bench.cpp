@@ -109,18 +109,32 @@ void RunOpenCv(benchmark::State& state, Filter filter) {
     for (auto _ : state) filter(src, dst);
 }
 
+// The same, once the peer is seen to give our bytes: only then do the two times stand side by side.
+template <typename Operation, typename Filter>
+void RunOpenCvChecked(benchmark::State& state, Operation ours, Filter filter) {
+    const Frame& frame = FrameOf(state);
+    ours(frame.destination, frame.source);
+    cv::Mat theirs;
+    filter(Wrap(frame.source), theirs);
+    if (cv::norm(Wrap(frame.destination), theirs, cv::NORM_INF) != 0) state.SkipWithError("not our bytes");
+    RunOpenCv(state, filter);
+}
+
 void BM_OpenCvMedianBlur(benchmark::State& state) {
     RunOpenCv(state, [r = Radius(state)](const cv::Mat& s, cv::Mat& d) { cv::medianBlur(s, d, 2 * r + 1); });
 }
 void BM_OpenCvBlur(benchmark::State& state) {
-    RunOpenCv(state, [r = Radius(state)](const cv::Mat& s, cv::Mat& d) {
-        cv::blur(s, d, cv::Size(2 * r + 1, 2 * r + 1), cv::Point(-1, -1), cv::BORDER_REPLICATE);
-    });
+    const int r = Radius(state);
+    RunOpenCvChecked(
+        state, [r](void* d, void* s) { return FilterBox(d, s, r); },
+        [r](const cv::Mat& s, cv::Mat& d) {
+            cv::blur(s, d, cv::Size(2 * r + 1, 2 * r + 1), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        });
 }
 void BM_OpenCvGaussianBlur(benchmark::State& state) {
-    RunOpenCv(state, [](const cv::Mat& s, cv::Mat& d) {
-        cv::GaussianBlur(s, d, cv::Size(3, 3), 0, 0, cv::BORDER_REPLICATE);
-    });
+    RunOpenCvChecked(
+        state, [](void* d, void* s) { return FilterGauss(d, s, 1); },
+        [](const cv::Mat& s, cv::Mat& d) { cv::GaussianBlur(s, d, cv::Size(3, 3), 0, 0, cv::BORDER_REPLICATE); });
 }
 void BM_OpenCvSharpen(benchmark::State& state) {
     const cv::Mat kernel = (cv::Mat_<float>(3, 3) << -1, -1, -1, -1, 16, -1, -1, -1, -1) / 8;
