@@ -86,7 +86,7 @@ void BM_MorphImage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FilterMedian)->Apply(SizesAndRadii<1, 2, 3>);
-BENCHMARK(BM_FilterBox)->Apply(SizesAndRadii<1, 5>);
+BENCHMARK(BM_FilterBox)->Apply(SizesAndRadii<1, 5, 20>);
 BENCHMARK(BM_FilterGauss)->Apply(Sizes);
 BENCHMARK(BM_FilterSharpen)->Apply(Sizes);
 BENCHMARK(BM_ErodeImageOne)->Apply(Sizes);
@@ -160,7 +160,7 @@ void BM_OpenCvMorphologyEx(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenCvMedianBlur)->Apply(SizesAndRadii<1, 2, 3>);
-BENCHMARK(BM_OpenCvBlur)->Apply(SizesAndRadii<1, 5>);
+BENCHMARK(BM_OpenCvBlur)->Apply(SizesAndRadii<1, 5, 20>);
 BENCHMARK(BM_OpenCvGaussianBlur)->Apply(Sizes);
 BENCHMARK(BM_OpenCvSharpen)->Apply(Sizes);
 BENCHMARK(BM_OpenCvErode)->Apply(Sizes);

@@ -48,17 +48,20 @@ TEST(SmoothingAgreement, GaussInPlaceAndNot) {
 }
 
 TEST(SmoothingAgreement, BoxOfMasksAndAnchors) {
-    constexpr int kMargin = 8;  // as far as any mask here reaches
+    // Masks of 16-bit sums, of 32-bit sums (from 17 x 17 on), and of the tallest 16-bit columns.
     const struct {
         IppiSize mask;
         IppiPoint anchor;
-    } masks[] = {{{1, 1}, {0, 0}}, {{3, 3}, {1, 1}}, {{11, 11}, {5, 5}}, {{15, 15}, {7, 7}}, {{16, 16}, {8, 8}},
-                 {{2, 5}, {1, 4}}, {{9, 1}, {0, 0}}, {{1, 7}, {0, 6}}, {{17, 3}, {8, 1}}, {{6, 2}, {5, 0}}};
+    } masks[] = {{{1, 1}, {0, 0}},   {{3, 3}, {1, 1}},    {{11, 11}, {5, 5}}, {{15, 15}, {7, 7}}, {{16, 16}, {8, 8}},
+                 {{2, 5}, {1, 4}},   {{9, 1}, {0, 0}},    {{1, 7}, {0, 6}},   {{17, 3}, {8, 1}},  {{6, 2}, {5, 0}},
+                 {{17, 17}, {8, 8}}, {{41, 41}, {20, 3}}, {{300, 1}, {0, 0}}, {{1, 257}, {0, 200}}, {{5, 257}, {2, 128}}};
     for (const IppiSize size : kSizes) {
         for (const bool banded : {false, true}) {
-            const C4Buffer src = Picture(size.width + 2 * kMargin, size.height + 2 * kMargin, banded);
-            const Ipp8u* region = src.bytes.data() + kMargin * (src.step + 4);
             for (const auto& m : masks) {
+                // The picture reaches as far as the mask does.
+                const int margin = std::max(m.mask.width, m.mask.height);
+                const C4Buffer src = Picture(size.width + 2 * margin, size.height + 2 * margin, banded);
+                const Ipp8u* region = src.bytes.data() + margin * (src.step + 4);
                 const std::string what = "box " + std::to_string(m.mask.width) + "x" + std::to_string(m.mask.height) +
                                          " at " + std::to_string(m.anchor.x) + "," + std::to_string(m.anchor.y);
                 ExpectSameAtEveryIsa(Named(what, size), size.width, size.height, [&](C4Buffer& dst) {
@@ -69,22 +72,44 @@ TEST(SmoothingAgreement, BoxOfMasksAndAnchors) {
     }
 }
 
-// The means divide by a reciprocal and correct the quotient: every mask of 16-bit sums, every sum.
+// The means divide by a reciprocal and correct the quotient: every mask of 16-bit sums, every sum;
+// masks of 32-bit sums, every sum of the smallest ones and of one of 257 x 257 cells, then the
+// largest sums of the largest mask.
 TEST(SmoothingAgreement, BoxMeansOfEverySum) {
     const kxipp::BoxRows* levels[] = {&kxipp::kScalarBoxRows, &kxipp::kSse2BoxRows, &kxipp::kAvx2BoxRows};
-    for (uint32_t cells = 1; kxipp::FitsSixteenBitSums(cells); ++cells) {
-        // A mask one pixel wide: each output's window is one column sum, 0 .. 255 cells.
-        const std::ptrdiff_t n = 4 * (255 * std::ptrdiff_t(cells) / 4 + 1);
-        std::vector<uint16_t> sums(n);
-        for (std::ptrdiff_t i = 0; i < n; ++i) sums[i] = static_cast<uint16_t>(std::min<std::ptrdiff_t>(i, 255 * cells));
+    // Windows of maskWidth columns over pixels p and on, whose channel c sums to
+    // sum(p, c) = min(first + p + c x spread, last): every sum of [first, last]. Each channel's
+    // first window is split evenly over its columns; each column after it is the one a window
+    // before it plus the window's change.
+    const auto check = [&](uint32_t cells, int maskWidth, uint64_t first, uint64_t last) {
+        const std::ptrdiff_t spread = std::ptrdiff_t((last - first) / 4 + 1);
+        const std::ptrdiff_t n = 4 * spread;
+        const auto sum = [&](std::ptrdiff_t p, int c) { return std::min<uint64_t>(first + p + c * spread, last); };
+        std::vector<uint16_t> columns(n + 4 * (maskWidth - 1));
+        for (std::ptrdiff_t i = 0; i < std::ptrdiff_t(columns.size()); ++i) {
+            const std::ptrdiff_t p = i / 4;
+            const int c = static_cast<int>(i % 4);
+            columns[i] = p < maskWidth ? static_cast<uint16_t>((sum(0, c) + p) / maskWidth)
+                                       : static_cast<uint16_t>(columns[i - 4 * maskWidth] + sum(p - maskWidth + 1, c) -
+                                                               sum(p - maskWidth, c));
+        }
         const kxipp::BoxDivisor divisor(cells);
         test_support::ForEachIsa([&](kxipp::Isa isa) {
+            const kxipp::BoxRows& rows = *levels[static_cast<int>(isa)];
             std::vector<Ipp8u> out(n);
-            levels[static_cast<int>(isa)]->means(sums.data(), out.data(), n, 1, divisor);
+            (kxipp::FitsSixteenBitSums(cells) ? rows.means : rows.wideMeans)(columns.data(), out.data(), n, maskWidth,
+                                                                             divisor);
             for (std::ptrdiff_t i = 0; i < n; ++i) {
-                ASSERT_EQ(out[i], (sums[i] + cells / 2) / cells) << "sum " << sums[i] << " of " << cells << " cells at "
-                                                                 << test_support::IsaName(isa);
+                const uint64_t expected = sum(i / 4, static_cast<int>(i % 4));
+                ASSERT_EQ(out[i], (expected + cells / 2) / cells)
+                    << "sum " << expected << " of " << cells << " cells at " << test_support::IsaName(isa);
             }
         });
-    }
+    };
+    for (uint32_t cells = 1; kxipp::FitsSixteenBitSums(cells); ++cells) check(cells, 1, 0, 255 * cells);
+    for (const uint32_t cells : {257u, 289u, 1000u, 4225u}) check(cells, 257, 0, 255 * cells);
+    check(257 * 257, 257, 0, 255 * 257 * 257);
+    constexpr uint32_t kLargest = 16810048;
+    static_assert(kxipp::FitsThirtyTwoBitSums(kLargest) && !kxipp::FitsThirtyTwoBitSums(kLargest + 1));
+    check(kLargest, 65536, 255ull * kLargest - 1000000, 255ull * kLargest);
 }

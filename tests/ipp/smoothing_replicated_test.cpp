@@ -72,15 +72,16 @@ std::string Named(IppiSize src, IppiSize roi, bool banded) {
 }  // namespace
 
 TEST(SmoothingReplicated, GivesTheWorkImagesBytesAtEveryLevel) {
-    // Radii beyond the picture, a destination smaller than the source, a mask of more cells than
-    // 16-bit sums take (r 8), pictures narrower than a vector and odd widths.
+    // Radii beyond the picture, a destination smaller than the source, masks of 32-bit sums (from
+    // r 8 on), of the tallest 16-bit column sums (r 128) and beyond them (r 129, through the work
+    // image), pictures narrower than a vector and odd widths.
     const struct {
         IppiSize src, roi;
         std::vector<int> radii;
     } cases[] = {{{1, 1}, {1, 1}, {0, 1, 5}},      {{3, 1}, {3, 1}, {1, 5}},  {{2, 3}, {2, 3}, {1, 2}},
                  {{7, 5}, {7, 5}, {0, 1, 2, 7}},   {{9, 4}, {6, 3}, {1, 2}},  {{17, 9}, {17, 9}, {1, 5}},
                  {{33, 31}, {33, 31}, {1, 5, 8}},  {{127, 3}, {127, 3}, {7}}, {{2, 40}, {2, 40}, {1, 5}},
-                 {{37, 6}, {30, 5}, {1, 5}},       {{40, 2}, {40, 2}, {8}}};
+                 {{37, 6}, {30, 5}, {1, 5}},       {{40, 2}, {40, 2}, {8, 128, 129}}};
     for (const auto& c : cases) {
         for (const bool banded : {false, true}) {
             C4Buffer src = ScrambledBuffer(c.src.width, c.src.height);

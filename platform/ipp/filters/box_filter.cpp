@@ -42,12 +42,14 @@ IppStatus Run(const BoxRows& passes, const Widened& source, Ipp8u* dst, int dstS
     if (!sums) return ippStsMemAllocErr;
     uint16_t* const columns = sums.get();
     uint16_t* const inner = columns + source.lead;
-    const BoxDivisor divisor(static_cast<uint32_t>(mask.width) * static_cast<uint32_t>(mask.height));
+    const uint32_t cells = static_cast<uint32_t>(mask.width) * static_cast<uint32_t>(mask.height);
+    const BoxDivisor divisor(cells);
+    const auto means = FitsSixteenBitSums(cells) ? passes.means : passes.wideMeans;
     for (int j = 0; j < mask.height; ++j) passes.addRow(inner, source.Row(j), source.bytes);
     for (int y = 0; y < roi.height; ++y) {
         if (y > 0) passes.slideRow(inner, source.Row(y - 1 + mask.height), source.Row(y - 1), source.bytes);
         RepeatEdgePixels(columns, source.lead, source.bytes, span);
-        passes.means(columns, RowAt(dst, dstStep, y), std::ptrdiff_t(roi.width) * kPixel, mask.width, divisor);
+        means(columns, RowAt(dst, dstStep, y), std::ptrdiff_t(roi.width) * kPixel, mask.width, divisor);
     }
     return ippStsNoErr;
 }

@@ -15,7 +15,8 @@ void SlideRow(uint16_t* columns, const Ipp8u* entering, const Ipp8u* leaving, st
     for (std::ptrdiff_t i = 0; i < n; ++i) columns[i] = static_cast<uint16_t>(columns[i] + entering[i] - leaving[i]);
 }
 
-// The window of each channel starts as the sum of its first pixel's columns and then moves right.
+// The window of each channel starts as the sum of its first pixel's columns and then moves right,
+// in 32 bits for masks of either width of sums.
 void Means(const uint16_t* columns, Ipp8u* out, std::ptrdiff_t n, int maskWidth, const BoxDivisor& divisor) {
     const std::ptrdiff_t reach = std::ptrdiff_t(kPixel) * maskWidth;
     uint32_t windows[kPixel] = {};
@@ -32,6 +33,6 @@ void Means(const uint16_t* columns, Ipp8u* out, std::ptrdiff_t n, int maskWidth,
 
 }  // namespace
 
-const BoxRows kScalarBoxRows{AddRow, SlideRow, Means};
+const BoxRows kScalarBoxRows{AddRow, SlideRow, Means, Means};
 
 }  // namespace kxipp

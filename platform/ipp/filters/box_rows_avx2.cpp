@@ -45,7 +45,7 @@ struct Divide {
 
 KXIPP_AVX2 Divide DivideBy(const BoxDivisor& d) {
     return {_mm256_set1_epi16(static_cast<short>(d.half)), _mm256_set1_epi16(static_cast<short>(d.cells)),
-            _mm256_set1_epi16(static_cast<short>(d.cells - 1)), _mm256_set1_epi16(static_cast<short>(d.reciprocal))};
+            _mm256_set1_epi16(static_cast<short>(d.cells - 1)), _mm256_set1_epi16(static_cast<short>(d.reciprocal16))};
 }
 
 // Remainders stay below 2 cells, within the signed compare's range.
@@ -79,8 +79,60 @@ KXIPP_AVX2 void Means(const uint16_t* columns, Ipp8u* out, std::ptrdiff_t n, int
     kScalarBoxRows.means(columns + bulk, out + bulk, n - bulk, maskWidth, divisor);
 }
 
+// The column sums of two pixels from p in 32-bit lanes, and of the two pixels after them.
+KXIPP_AVX2 __m256i TwoWide(const uint16_t* p) { return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))); }
+KXIPP_AVX2 __m256i TwoPixelsWide(const uint16_t* p) { return _mm256_add_epi32(TwoWide(p), TwoWide(p + kPixel)); }
+
+KXIPP_AVX2 Divide WideDivideBy(const BoxDivisor& d) {
+    return {_mm256_set1_epi32(static_cast<int>(d.half)), _mm256_set1_epi32(static_cast<int>(d.cells)),
+            _mm256_set1_epi32(static_cast<int>(d.cells - 1)), _mm256_set1_epi32(static_cast<int>(d.reciprocal32))};
+}
+
+// The even lanes' products, and the odd lanes' moved down to them, give the high halves. Remainders
+// stay below 2 cells, within the signed compare's range.
+KXIPP_AVX2 __m256i WideQuotients(const Divide& d, __m256i sums) {
+    const __m256i numerator = _mm256_add_epi32(sums, d.half);
+    const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(numerator, d.reciprocal), 32);
+    const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(numerator, 32), d.reciprocal);
+    const __m256i q = _mm256_blend_epi32(even, odd, 0xAA);
+    const __m256i remainder = _mm256_sub_epi32(numerator, _mm256_mullo_epi32(q, d.cells));
+    return _mm256_sub_epi32(q, _mm256_cmpgt_epi32(remainder, d.cellsLess1));
+}
+
+// The windows of two pixels' sums move right two pixels at a time, in 32 bits.
+KXIPP_AVX2 void WideMeans(const uint16_t* columns, Ipp8u* out, std::ptrdiff_t n, int maskWidth,
+                          const BoxDivisor& divisor) {
+    const std::ptrdiff_t bulk = n - n % kStep;
+    if (bulk > 0) {
+        const Divide divide = WideDivideBy(divisor);
+        const std::ptrdiff_t reach = kPixel * maskWidth;
+        // The packs leave the pixels in the order 0 2 4 6 1 3 5 7.
+        const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+        __m256i window = _mm256_setzero_si256();
+        for (int k = 0; k < maskWidth; ++k) window = _mm256_add_epi32(window, TwoWide(columns + kPixel * k));
+        for (std::ptrdiff_t i = 0;; i += kStep) {
+            __m256i q[4];
+            for (int p = 0; p < 4; ++p) {
+                if (p > 0) {
+                    const uint16_t* leaving = columns + i + 2 * kPixel * (p - 1);
+                    window = _mm256_sub_epi32(_mm256_add_epi32(window, TwoPixelsWide(leaving + reach)),
+                                              TwoPixelsWide(leaving));
+                }
+                q[p] = WideQuotients(divide, window);
+            }
+            const __m256i packed =
+                _mm256_packus_epi16(_mm256_packs_epi32(q[0], q[1]), _mm256_packs_epi32(q[2], q[3]));
+            Store(out + i, _mm256_permutevar8x32_epi32(packed, order));
+            if (i + kStep == bulk) break;
+            const uint16_t* leaving = columns + i + 6 * kPixel;
+            window = _mm256_sub_epi32(_mm256_add_epi32(window, TwoPixelsWide(leaving + reach)), TwoPixelsWide(leaving));
+        }
+    }
+    kScalarBoxRows.wideMeans(columns + bulk, out + bulk, n - bulk, maskWidth, divisor);
+}
+
 }  // namespace
 
-const BoxRows kAvx2BoxRows{AddRow, SlideRow, Means};
+const BoxRows kAvx2BoxRows{AddRow, SlideRow, Means, WideMeans};
 
 }  // namespace kxipp

@@ -88,7 +88,7 @@ IppStatus BoxByRows(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, Ippi
     return kxipp::BoxOfReadable(passes, src, srcStep, dst, dstStep, roi, mask, anchor);
 }
 
-// The vector forms take masks of 16-bit sums, 4-byte pixels.
+// The vector forms take masks of 16-bit column sums and 32-bit sums, 4-byte pixels.
 constexpr kxipp::Forms<BoxForm> kBoxForms{PlainBox<4>, BoxByRows<kxipp::kSse2BoxRows>,
                                           BoxByRows<kxipp::kAvx2BoxRows>};
 
@@ -100,7 +100,7 @@ IppStatus FilterBox(const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, Ippi
     if (status != ippStsNoErr) return status;
     const uint64_t cells = uint64_t(mask.width) * uint64_t(mask.height);
     if (kxipp::BitLength(cells) > kMaxMaskCellBits) return ippStsMaskSizeErr;
-    if (Channels == 4 && kxipp::FitsSixteenBitSums(cells)) {
+    if (Channels == 4 && kxipp::BoxByRowsTakes(mask)) {
         return kxipp::Pick(kBoxForms)(src, srcStep, dst, dstStep, roi, mask, anchor);
     }
     return PlainBox<Channels>(src, srcStep, dst, dstStep, roi, mask, anchor);
@@ -153,9 +153,7 @@ IppStatus FilterBoxReplicated(const Ipp8u* pSrc, int srcStep, IppiSize srcSize, 
     IppStatus status = work.status;
     if (status == ippStsNoErr) status = CheckFilterArgs(&workStandIn, work.step, pDst, dstStep, dstRoiSize);
     if (status != ippStsNoErr) return status;
-    // The work image holds the mask's cells, so they are far from kMaxMaskCellBits.
-    const uint64_t cells = uint64_t(2 * radius + 1) * uint64_t(2 * radius + 1);
-    if (!FitsSixteenBitSums(cells) || !Disjoint(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize)) {
+    if (!BoxByRowsTakes({2 * radius + 1, 2 * radius + 1}) || !Disjoint(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize)) {
         return ThroughWorkImage(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize, radius);
     }
     return Pick(kReplicatedForms)(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize, radius);
