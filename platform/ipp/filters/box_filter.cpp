@@ -2,6 +2,7 @@
 // per output row, and each output row is the rounded means of their windows along the row.
 #include "filters/box_filter.h"
 
+#include "core/prefetch.h"
 #include "core/roi.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ IppStatus Run(const BoxRows& passes, const Widened& source, Ipp8u* dst, int dstS
     const auto means = FitsSixteenBitSums(cells) ? passes.means : passes.wideMeans;
     for (int j = 0; j < mask.height; ++j) passes.addRow(inner, source.Row(j), source.bytes);
     for (int y = 0; y < roi.height; ++y) {
+        Prefetch(source.Row(y - 1 + mask.height + kRowsAhead), source.bytes);
         if (y > 0) passes.slideRow(inner, source.Row(y - 1 + mask.height), source.Row(y - 1), source.bytes);
         RepeatEdgePixels(columns, source.lead, source.bytes, span);
         means(columns, RowAt(dst, dstStep, y), std::ptrdiff_t(roi.width) * kPixel, mask.width, divisor);

@@ -56,6 +56,16 @@ KXIPP_AVX2 __m256i Quotients(const Divide& d, __m256i sums) {
     return _mm256_sub_epi16(q, _mm256_cmpgt_epi16(remainder, d.cellsLess1));
 }
 
+// Up to this many columns, summing sixteen windows afresh from their columns is faster than moving
+// them (as measured on 3840 x 2160 frames): the loads cost less than the moving window's adds.
+constexpr int kWidestSummed = 12;
+
+KXIPP_AVX2 __m256i Summed(const uint16_t* columns, int maskWidth) {
+    __m256i window = Load(columns);
+    for (int k = 1; k < maskWidth; ++k) window = _mm256_add_epi16(window, Load(columns + kPixel * k));
+    return window;
+}
+
 // The windows of sixteen sums move right four pixels at a time: they gain the four pixels after
 // them and lose their first four.
 KXIPP_AVX2 void Means(const uint16_t* columns, Ipp8u* out, std::ptrdiff_t n, int maskWidth, const BoxDivisor& divisor) {
@@ -63,17 +73,25 @@ KXIPP_AVX2 void Means(const uint16_t* columns, Ipp8u* out, std::ptrdiff_t n, int
     if (bulk > 0) {
         const Divide divide = DivideBy(divisor);
         const std::ptrdiff_t reach = kPixel * maskWidth;
-        __m256i window = _mm256_setzero_si256();
-        for (int k = 0; k < maskWidth; ++k) window = _mm256_add_epi16(window, Load(columns + kPixel * k));
-        for (std::ptrdiff_t i = 0;; i += kStep) {
-            const __m256i next =
-                _mm256_sub_epi16(_mm256_add_epi16(window, FourPixels(columns + i + reach)), FourPixels(columns + i));
-            // The pack interleaves the halves of its two arguments; the permutation puts them back in order.
-            const __m256i packed = _mm256_packus_epi16(Quotients(divide, window), Quotients(divide, next));
+        // The pack interleaves the halves of its two arguments; the permutation puts them back in order.
+        const auto store = [&](std::ptrdiff_t i, __m256i first, __m256i second) KXIPP_AVX2 {
+            const __m256i packed = _mm256_packus_epi16(Quotients(divide, first), Quotients(divide, second));
             Store(out + i, _mm256_permute4x64_epi64(packed, 0xD8));
-            if (i + kStep == bulk) break;
-            window = _mm256_sub_epi16(_mm256_add_epi16(next, FourPixels(columns + i + 16 + reach)),
-                                      FourPixels(columns + i + 16));
+        };
+        if (maskWidth <= kWidestSummed) {
+            for (std::ptrdiff_t i = 0; i < bulk; i += kStep) {
+                store(i, Summed(columns + i, maskWidth), Summed(columns + i + 16, maskWidth));
+            }
+        } else {
+            __m256i window = Summed(columns, maskWidth);
+            for (std::ptrdiff_t i = 0;; i += kStep) {
+                const __m256i next = _mm256_sub_epi16(_mm256_add_epi16(window, FourPixels(columns + i + reach)),
+                                                      FourPixels(columns + i));
+                store(i, window, next);
+                if (i + kStep == bulk) break;
+                window = _mm256_sub_epi16(_mm256_add_epi16(next, FourPixels(columns + i + 16 + reach)),
+                                          FourPixels(columns + i + 16));
+            }
         }
     }
     kScalarBoxRows.means(columns + bulk, out + bulk, n - bulk, maskWidth, divisor);

@@ -2,6 +2,7 @@
 // rows, a pixel beyond each end included, and then their rounded means along the row.
 #include "filters/gauss_filter.h"
 
+#include "core/prefetch.h"
 #include "core/roi.h"
 #include "filters/row_window.h"
 
@@ -46,6 +47,7 @@ IppStatus GaussOfReplicated(const GaussRows& passes, const Ipp8u* src, int srcSt
     if (!sums) return ippStsMemAllocErr;
     const auto row = [&](int y) { return RowAt(src, srcStep, std::clamp(y, 0, srcSize.height - 1)); };
     for (int y = 0; y < srcSize.height; ++y) {
+        Prefetch(row(y + 1 + kRowsAhead), bytes);
         passes.columns(row(y - 1), row(y), row(y + 1), sums.At(0), bytes);
         // The sums of the edge pixels stand for those of the pixels beside them.
         std::memcpy(sums.At(-kPixelBytes), sums.At(0), kPixelBytes * sizeof(uint16_t));
