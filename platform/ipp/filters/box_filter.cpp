@@ -46,9 +46,10 @@ IppStatus Run(const BoxRows& passes, const Widened& source, Ipp8u* dst, int dstS
     const uint32_t cells = static_cast<uint32_t>(mask.width) * static_cast<uint32_t>(mask.height);
     const BoxDivisor divisor(cells);
     const auto means = FitsSixteenBitSums(cells) ? passes.means : passes.wideMeans;
+    const int lastReached = roi.height + mask.height - 2;  // the last row of the widened block the mask reaches
     for (int j = 0; j < mask.height; ++j) passes.addRow(inner, source.Row(j), source.bytes);
     for (int y = 0; y < roi.height; ++y) {
-        Prefetch(source.Row(y - 1 + mask.height + kRowsAhead), source.bytes);
+        Prefetch(source.Row(std::min(y - 1 + mask.height + kRowsAhead, lastReached)), source.bytes);
         if (y > 0) passes.slideRow(inner, source.Row(y - 1 + mask.height), source.Row(y - 1), source.bytes);
         RepeatEdgePixels(columns, source.lead, source.bytes, span);
         means(columns, RowAt(dst, dstStep, y), std::ptrdiff_t(roi.width) * kPixel, mask.width, divisor);

@@ -1,5 +1,7 @@
 // Box filters by running sums: the sums of each source column over the mask's rows move down one
 // row per output row, and the window over those column sums moves right one pixel per output pixel.
+// This plain form is the reference; the vector forms run the row passes of filters/box_filter.h
+// for the masks they take, and the replicated form reads its source through the edge there.
 #include "ipp_filter_box.h"
 
 #include "copy/replicated_work.h"
