@@ -123,6 +123,9 @@ protected:
 // Scales hue and saturation by percentages (100 leaves them; negatives count as 0). The hue
 // is scaled, not rotated.
 class RASTRELLE_API FCPixelHueSaturation : public FCSinglePixelProcessBase {
+    template <class>
+    friend struct rastrelle::RowPath;
+
 public:
     FCPixelHueSaturation(int nHuePercent, int nSatPercent);
     ~FCPixelHueSaturation() override;

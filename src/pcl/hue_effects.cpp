@@ -2,26 +2,13 @@
 #include <rastrelle/pcl_color_effects.h>
 
 #include "core/float_to_int.h"
+#include "pcl/hue_saturation_rows.h"
 #include "pcl/pixel_channels.h"
-
-#include <cmath>
+#include "pcl/row_path.h"
 
 using namespace rastrelle;
 
 namespace {
-
-inline constexpr int kUnchanged = 100;
-inline constexpr double kOneThird = 1.0 / 3.0;
-// HLStoRGB folds hues only as far as red's channel, at H + 1/3, stays at or below this.
-inline constexpr double kLastFoldedHue = 2.0;
-
-tagRGBTRIPLE ColourOf(const uint8_t* pixel) { return tagRGBTRIPLE{pixel[kBlue], pixel[kGreen], pixel[kRed]}; }
-
-void SetColour(uint8_t* pixel, const tagRGBTRIPLE& c) {
-    pixel[kBlue] = c.rgbtBlue;
-    pixel[kGreen] = c.rgbtGreen;
-    pixel[kRed] = c.rgbtRed;
-}
 
 int TonedEntry(uint8_t channel, int level) { return TruncToInt((channel / 255.0) * level); }
 
@@ -47,18 +34,28 @@ void FCPixelColorTone::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel)
     pixel[kRed] = static_cast<uint8_t>(m_RedLUT[gray]);
 }
 
+namespace rastrelle {
+
+template <>
+struct RowPath<FCPixelHueSaturation> {
+    static void Run(FCPixelHueSaturation& effect, const PixelRun& run) {
+        const HueSaturationScale scale{effect.m_nHuePercent, effect.m_nSatPercent};
+        if (run.Step() != 4)
+            return run.ForEachPixel([&](int, int, uint8_t* pixel) { hue_rows::HueSaturationPixel(pixel, scale); });
+        const HueSaturationRow row = PickHueSaturationRow();
+        run.ForEachSpan([&](uint8_t* first, size_t count) { row(first, count, scale); });
+    }
+};
+
+constinit const RowHooks kHueSaturationRows = HooksFor<FCPixelHueSaturation>();
+
+}  // namespace rastrelle
+
 FCPixelHueSaturation::FCPixelHueSaturation(int nHuePercent, int nSatPercent)
     : m_nHuePercent(nHuePercent > 0 ? nHuePercent : 0), m_nSatPercent(nSatPercent > 0 ? nSatPercent : 0) {}
 
 FCPixelHueSaturation::~FCPixelHueSaturation() = default;
 
-// A hue scaled past the reach of HLStoRGB's own fold is taken back by whole turns; every hue
-// that fold handles is left as it is.
 void FCPixelHueSaturation::ProcessPixel(FCObjImage*, int, int, unsigned char* pixel) {
-    double hue, lightness, saturation;
-    FCColor::RGBtoHLS(ColourOf(pixel), &hue, &lightness, &saturation);
-    if (m_nHuePercent != kUnchanged) hue = (m_nHuePercent * hue) / 100.0;
-    if (m_nSatPercent != kUnchanged) saturation = (m_nSatPercent * saturation) / 100.0;
-    if (hue + kOneThird > kLastFoldedHue) hue -= std::floor(hue);
-    SetColour(pixel, FCColor::HLStoRGB(hue, lightness, saturation));
+    hue_rows::HueSaturationPixel(pixel, HueSaturationScale{m_nHuePercent, m_nSatPercent});
 }

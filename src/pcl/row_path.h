@@ -148,5 +148,6 @@ extern const RowHooks kMedianRows;
 extern const RowHooks kRotate90Rows;
 extern const RowHooks kRotate270Rows;
 extern const RowHooks kMosaicRows;
+extern const RowHooks kHueSaturationRows;
 
 }  // namespace rastrelle

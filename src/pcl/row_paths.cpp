@@ -21,6 +21,7 @@ constexpr const RowHooks* kRowPaths[] = {
     &kRotate90Rows,
     &kRotate270Rows,
     &kMosaicRows,
+    &kHueSaturationRows,
 };
 
 }  // namespace

@@ -109,6 +109,34 @@ TEST(RowPath, MosaicOfTheLargestNarrowBlock) {
     }
 }
 
+const std::pair<int, int> kHueSaturationScales[] = {{100, 100}, {0, 100}, {100, 0}, {90, 120}, {170, 60},
+                                                   {250, 100}, {1000, 300}, {INT_MAX, INT_MAX}};
+
+TEST(RowPath, HueSaturation) {
+    for (auto [hue, saturation] : kHueSaturationScales)
+        ExpectRowFormMatchesPixels<FCPixelHueSaturation>({24, 32}, hue, saturation);
+}
+
+// Every red and green with blue at its edges and in the middle, where the channels meet and
+// the colour models change branch.
+TEST(RowPath, HueSaturationOverEveryRedAndGreen) {
+    const int blues[] = {0, 1, 127, 128, 254, 255};
+    auto picture = MakeImage(256, 256 * 6, 32);
+    for (int band = 0; band < 6; ++band)
+        for (int red = 0; red < 256; ++red)
+            for (int green = 0; green < 256; ++green)
+                SetPixel(*picture, green, band * 256 + red, Bgra{uint8_t(blues[band]), uint8_t(green), uint8_t(red), 9});
+    for (auto [hue, saturation] : kHueSaturationScales) {
+        PixelByPixel<FCPixelHueSaturation> host(hue, saturation);
+        const RunResult expected = RunOnCopy(*picture, std::nullopt, host);
+        filtertest::ForEachCpuLevel([&](rastrelle::CpuLevel level) {
+            FCPixelHueSaturation library(hue, saturation);
+            EXPECT_TRUE(RunOnCopy(*picture, std::nullopt, library) == expected)
+                << hue << " " << saturation << " at " << filtertest::LevelName(level);
+        });
+    }
+}
+
 TEST(RowPath, SetAlphaValue) {
     for (int alpha : {0, 200, 255, 256, -1}) ExpectRowFormMatchesPixels<FCPixelSetAlphaValue>({24, 32}, alpha);
 }
