@@ -451,6 +451,8 @@ BENCHMARK_CAPTURE(Driver, Mirror, false, Make<FCPixelMirror>())->Unit(benchmark:
 BENCHMARK_CAPTURE(Driver, Invert, false, Make<FCPixelInvert>())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Driver, Threshold, true, Make<FCPixelThreshold>(kThresholdLevel))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Driver, Grayscale, true, Make<FCPixelGrayscale>())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Driver, Saturation, true, Make<FCPixelHueSaturation>(100, kSaturationPercent))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Driver, HueSaturation, true, Make<FCPixelHueSaturation>(kHuePercent, kSaturationPercent))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Driver, SetAlphaValue, false, Make<FCPixelSetAlphaValue>(kAlphaValue))

@@ -28,6 +28,10 @@ constexpr double Below(double value) { return std::bit_cast<double>(std::bit_cas
 // Rounding keeps order, so k h < bound for every h below end exactly when it holds at the
 // double below end and fails at end.
 constexpr bool EndsTest(double k, double bound, double end) { return k * Below(end) < bound && !(k * end < bound); }
+// A hue below 1 times the percent rounds to at most the percent, and its hundredth to at most
+// the percent's.
+static_assert(kLargestUnfoldedPercent / 100.0 + kOneThird <= kLastFoldedHue);
+
 static_assert(EndsTest(6.0, 1.0, kRisingEnd) && EndsTest(2.0, 1.0, kTopEnd) && EndsTest(3.0, 2.0, kFallingEnd));
 
 }  // namespace

@@ -44,6 +44,9 @@ inline constexpr double kRepeatedToUnit = 0x1.00000001p-32;
 inline constexpr double kOneThird = 1.0 / 3.0;
 inline constexpr double kTwoThirds = 2.0 / 3.0;
 inline constexpr double kLastFoldedHue = 2.0;
+// RGBtoHLS gives hues below 1, which a percentage up to this one scales to a hue that HLStoRGB
+// folds itself (checked where it is defined).
+inline constexpr int kLargestUnfoldedPercent = 166;
 
 // HLStoRGB's tests 6 h < 1, h + h < 1 and 3 h < 2 as comparisons of h itself: a product
 // rounds below its bound exactly for the h below these (checked where they are defined).

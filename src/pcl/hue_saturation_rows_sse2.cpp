@@ -65,14 +65,16 @@ Hls ToHls(Lanes r, Lanes g, Lanes b) {
 
 // One channel of FCColor::HLStoRGB, lane by lane, for a hue of 0 or more (that is, all but
 // blue's, which UpFolded takes first): the hue folded down from 1..2, then the last of the
-// four pieces whose test passes, tried from the last to the first.
+// four pieces whose test passes, tried from the last to the first. The rising and the falling
+// piece are one expression of the hue or of 2/3 less it, so it is worked out once.
 Lanes Channel(Lanes m1, Lanes m2, Lanes h) {
     h = Select(Less(All(1.0), h), Sub(h, All(1.0)), h);
-    const Lanes span = Sub(m2, m1);
-    Lanes value = m1;
-    value = Select(Less(h, All(kFallingEnd)), Add(Mul(Mul(span, Sub(All(kTwoThirds), h)), All(6.0)), m1), value);
+    const Lanes rising = Less(h, All(kRisingEnd));
+    const Lanes along = Select(rising, h, Sub(All(kTwoThirds), h));
+    const Lanes ramp = Add(Mul(Mul(Sub(m2, m1), along), All(6.0)), m1);
+    Lanes value = Select(Less(h, All(kFallingEnd)), ramp, m1);
     value = Select(Less(h, All(kTopEnd)), m2, value);
-    return Select(Less(h, All(kRisingEnd)), Add(Mul(Mul(span, h), All(6.0)), m1), value);
+    return Select(rising, ramp, value);
 }
 
 // ClampByte(TruncToInt(unit * 255.0)) for each lane, as bytes 0 and 1: the truncating
@@ -87,18 +89,22 @@ void TwoPixels(uint8_t* pixels, const HueSaturationScale& scale) {
     if (scale.huePercent != kUnchanged) hls.hue = Div(Mul(All(scale.huePercent), hls.hue), All(100.0));
     if (scale.satPercent != kUnchanged)
         hls.saturation = Div(Mul(All(scale.satPercent), hls.saturation), All(100.0));
-    const Lanes folds = Less(All(kLastFoldedHue), Add(hls.hue, All(kOneThird)));
-    const Lanes hue = Select(folds, Sub(hls.hue, FloorOfPositive(hls.hue)), hls.hue);
+    Lanes hue = hls.hue;
+    if (scale.huePercent > kLargestUnfoldedPercent)
+        hue = Select(Less(All(kLastFoldedHue), Add(hue, All(kOneThird))), Sub(hue, FloorOfPositive(hue)),
+                     hue);
 
+    // A saturation of 0 gives m1 = m2 = L exactly, and every piece of a channel is then L: the
+    // grey that HLStoRGB returns for it comes out of the channels themselves.
     const Lanes l = hls.lightness, s = hls.saturation;
     const Lanes m2 = Select(_mm_cmple_pd(l, All(0.5)), Mul(Add(s, All(1.0)), l), Sub(Add(s, l), Mul(l, s)));
     const Lanes m1 = Sub(Add(l, l), m2);
-    const Lanes flat = Equal(s, All(0.0));
-    const __m128i red = Scaled(Select(flat, l, Channel(m1, m2, Add(hue, All(kOneThird)))));
-    const __m128i green = Scaled(Select(flat, l, Channel(m1, m2, hue)));
-    const __m128i blue = Scaled(Select(flat, l, Channel(m1, m2, UpFolded(Sub(hue, All(kOneThird))))));
+    const __m128i red = Scaled(Channel(m1, m2, Add(hue, All(kOneThird))));
+    const __m128i green = Scaled(Channel(m1, m2, hue));
+    const __m128i blue = Scaled(Channel(m1, m2, UpFolded(Sub(hue, All(kOneThird)))));
 
-    const __m128i colour = _mm_unpacklo_epi16(_mm_unpacklo_epi8(blue, green), _mm_unpacklo_epi8(red, _mm_setzero_si128()));
+    const __m128i colour =
+        _mm_unpacklo_epi16(_mm_unpacklo_epi8(blue, green), _mm_unpacklo_epi8(red, _mm_setzero_si128()));
     __m128i words = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels));
     words = _mm_or_si128(_mm_and_si128(words, _mm_set1_epi32(static_cast<int>(0xff000000u))), colour);
     _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), words);
