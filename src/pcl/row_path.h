@@ -13,7 +13,7 @@
 //     struct RowPath<FCPixelSomething> {
 //         // Does what ProcessPixel does for every pixel of the run's rectangle, with the
 //         // result of the driver's order (rows from the top, each from the left), through
-//         // run.ForEachRow or run.ForEachBand, which report the progress.
+//         // the loops of PixelRun, which report the progress.
 //         static void Run(FCPixelSomething& effect, const PixelRun& run);
 //         // Optional: stands in for the effect's OnEnterProcess.
 //         static void Enter(FCPixelSomething& effect, FCObjImage* img, tagRECT& rect);
