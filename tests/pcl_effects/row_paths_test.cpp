@@ -6,6 +6,7 @@
 #include <rastrelle/pcl_neighbourhood_effects.h>
 
 #include "effect_images.h"
+#include "no_rtti_host.h"
 #include "row_path_check.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,16 @@ TEST(RowPath, HostOverrideRunsForEveryPixel) {
     EXPECT_EQ(host.pixels, 15);
     EXPECT_TRUE(byHost == RunOnCopy(*picture, std::nullopt, library));
     EXPECT_EQ(byHost.progress, (std::vector<int>{-1, 0, 33, 66}));
+}
+
+// A processor whose class has no type information still runs, pixel by pixel.
+TEST(RowPath, HostClassWithoutTypeInformationRunsForEveryPixel) {
+    const auto picture = MakePicture({5, 3, 32, Fill::kRandom});
+    int pixels = 0;
+    const auto host = MakeInvertWithoutTypes(pixels);
+    FCPixelInvert library;
+    EXPECT_TRUE(RunOnCopy(*picture, std::nullopt, *host) == RunOnCopy(*picture, std::nullopt, library));
+    EXPECT_EQ(pixels, 15);
 }
 
 TEST(RowPath, Invert) { ExpectRowFormMatchesPixels<FCPixelInvert>({24, 32}); }
