@@ -419,11 +419,14 @@ void FirstCall(benchmark::State& state, const std::string& name) {
 // outside the loop where they cannot.
 
 constexpr int kThresholdLevel = 128;
+constexpr int kUnchangedPercent = 100;
 constexpr int kHuePercent = 90;
 constexpr int kSaturationPercent = 120;
 constexpr int kAlphaValue = 200;
 constexpr int kBrightnessChange = 20;
 constexpr int kContrastChange = 30;
+constexpr int kBrightnessPercent = kUnchangedPercent + kBrightnessChange;
+constexpr int kContrastPercent = kUnchangedPercent + kContrastChange;
 constexpr int kGamma = 2;
 constexpr int kSmallMosaic = 8;
 constexpr int kLargeMosaic = 20;
@@ -451,15 +454,16 @@ BENCHMARK_CAPTURE(Driver, Mirror, false, Make<FCPixelMirror>())->Unit(benchmark:
 BENCHMARK_CAPTURE(Driver, Invert, false, Make<FCPixelInvert>())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Driver, Threshold, true, Make<FCPixelThreshold>(kThresholdLevel))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Driver, Grayscale, true, Make<FCPixelGrayscale>())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Driver, Saturation, true, Make<FCPixelHueSaturation>(100, kSaturationPercent))
+// The saturation alone, and with the hue.
+BENCHMARK_CAPTURE(Driver, Saturation, true, Make<FCPixelHueSaturation>(kUnchangedPercent, kSaturationPercent))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Driver, HueSaturation, true, Make<FCPixelHueSaturation>(kHuePercent, kSaturationPercent))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Driver, SetAlphaValue, false, Make<FCPixelSetAlphaValue>(kAlphaValue))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Driver, Brightness, false, Make<FCPixelBrightness>(100 + kBrightnessChange, CHANNEL_RGB))
+BENCHMARK_CAPTURE(Driver, Brightness, false, Make<FCPixelBrightness>(kBrightnessPercent, CHANNEL_RGB))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Driver, Contrast, false, Make<FCPixelContrast>(100 + kContrastChange, CHANNEL_RGB))
+BENCHMARK_CAPTURE(Driver, Contrast, false, Make<FCPixelContrast>(kContrastPercent, CHANNEL_RGB))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Driver, Gamma, false, Make<FCPixelGamma>(double(kGamma), CHANNEL_RGB))
     ->Unit(benchmark::kMillisecond);
@@ -600,11 +604,11 @@ BENCHMARK(OpenCvHlsRoundTrip)->Unit(benchmark::kMillisecond);
 
 // The tables the lookup-table effects build.
 uint8_t BrightnessEntry(int i) {
-    const int p = i * (100 + kBrightnessChange);
+    const int p = i * kBrightnessPercent;
     return uint8_t(p >= 25600 ? 255 : p / 100);
 }
 uint8_t ContrastEntry(int i) {
-    const int v = 128 + (i - 128) * (100 + kContrastChange) / 100;
+    const int v = 128 + (i - 128) * kContrastPercent / 100;
     return uint8_t(v >= 255 ? 255 : v <= 0 ? 0 : v);
 }
 uint8_t GammaEntry(int i) {
