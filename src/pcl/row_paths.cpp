@@ -32,7 +32,7 @@ constexpr const RowHooks* kRowPaths[] = {
 // function, and the table's address in the first word of the object.
 const std::type_info* DynamicTypeOf(const FCSinglePixelProcessBase& proc) {
     const std::type_info* const* table;
-    std::memcpy(&table, &proc, sizeof table);
+    std::memcpy(&table, static_cast<const void*>(&proc), sizeof table);
     return table[-1];
 }
 
