@@ -1,7 +1,8 @@
 // The scalar form of the box blur's row steps, and the pick among the forms.
 #include "pcl/box_blur_rows.h"
 
-#include "core/cpu_level.h"
+#include <kxipp/forms.h>
+
 #include "pcl/box_blur_scalar.h"
 
 namespace rastrelle {
@@ -14,11 +15,11 @@ const BoxWeightKernels kWeightsScalar{UpdateWeightsScalar<int32_t>, WriteMeansSc
 }  // namespace box_rows
 
 const BoxRowKernels& PickBoxRowKernels() {
-    return *PickForm(LevelForms<const BoxRowKernels*>{&box_rows::kScalar, &box_rows::kSse2, &box_rows::kAvx2});
+    return *kxipp::Pick(kxipp::Forms<const BoxRowKernels*>{&box_rows::kScalar, &box_rows::kSse2, &box_rows::kAvx2});
 }
 
 const BoxWeightKernels& PickBoxWeightKernels() {
-    return *PickForm(LevelForms<const BoxWeightKernels*>{&box_rows::kWeightsScalar, &box_rows::kWeightsSse2});
+    return *kxipp::Pick(kxipp::Forms<const BoxWeightKernels*>{&box_rows::kWeightsScalar, &box_rows::kWeightsSse2});
 }
 
 }  // namespace rastrelle

@@ -1,5 +1,6 @@
 // The box blur's row steps in AVX2: four columns and four output pixels at a time.
-#include "core/cpu_level.h"
+#include <kxipp/cpu.h>
+
 #include "pcl/box_blur_lanes.h"
 #include "pcl/box_blur_rows.h"
 #include "pcl/box_blur_scalar.h"
@@ -10,12 +11,12 @@ namespace rastrelle::box_rows {
 
 namespace {
 
-RASTRELLE_AVX2 __m256i LoadWide(const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+KXIPP_AVX2 __m256i LoadWide(const int32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
-RASTRELLE_AVX2 void StoreWide(int32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+KXIPP_AVX2 void StoreWide(int32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
 // Two pixels' interleaved entering and leaving bytes: the change of their eight sums.
-RASTRELLE_AVX2 __m256i WeightedChanges(__m128i pairs) {
+KXIPP_AVX2 __m256i WeightedChanges(__m128i pairs) {
     const __m256i lanes = _mm256_cvtepu8_epi16(pairs);
     const __m256i weights = _mm256_shuffle_epi32(lanes, _MM_SHUFFLE(3, 3, 3, 3));
     const __m256i signs = _mm256_setr_epi16(1, -1, 1, -1, 1, -1, 0, 0, 1, -1, 1, -1, 1, -1, 0, 0);
@@ -23,7 +24,7 @@ RASTRELLE_AVX2 __m256i WeightedChanges(__m128i pairs) {
     return _mm256_madd_epi16(lanes, _mm256_add_epi16(_mm256_mullo_epi16(weights, signs), weightPair));
 }
 
-RASTRELLE_AVX2 void UpdateColumnsAvx2(int32_t* sums, const uint8_t* enter, const uint8_t* leave, int count) {
+KXIPP_AVX2 void UpdateColumnsAvx2(int32_t* sums, const uint8_t* enter, const uint8_t* leave, int count) {
     int c = 0;
     for (; c + 4 <= count; c += 4) {
         const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(enter + 4 * c));
@@ -40,11 +41,11 @@ struct WideDivision {
     __m256i area;
     __m256i colours;
 
-    RASTRELLE_AVX2 explicit WideDivision(int n)
+    KXIPP_AVX2 explicit WideDivision(int n)
         : area(_mm256_setr_epi32(0, 0, 0, n * n, 0, 0, 0, n * n)),
           colours(_mm256_setr_epi32(-1, -1, -1, 0, -1, -1, -1, 0)) {}
 
-    RASTRELLE_AVX2 __m256i Quotients(__m256i windows) const {
+    KXIPP_AVX2 __m256i Quotients(__m256i windows) const {
         const __m256i weights = _mm256_shuffle_epi32(windows, _MM_SHUFFLE(3, 3, 3, 3));
         const __m256i divisors = _mm256_or_si256(_mm256_and_si256(weights, colours), area);
         const __m256 estimate =
@@ -56,7 +57,7 @@ struct WideDivision {
         return _mm256_andnot_si256(_mm256_cmpeq_epi32(divisors, _mm256_setzero_si256()), q);
     }
 
-    RASTRELLE_AVX2 __m256i Ramp(__m256i q) const {
+    KXIPP_AVX2 __m256i Ramp(__m256i q) const {
         const __m256i ramped = _mm256_and_si256(_mm256_sub_epi32(_mm256_add_epi32(q, q), _mm256_set1_epi32(256)),
                                                 _mm256_cmpgt_epi32(q, _mm256_set1_epi32(127)));
         return _mm256_or_si256(_mm256_and_si256(q, colours), _mm256_andnot_si256(colours, ramped));
@@ -64,7 +65,7 @@ struct WideDivision {
 };
 
 // Four pixels' quotients, two to a register, as 16 bytes in pixel order.
-RASTRELLE_AVX2 void StoreFourPixels(__m256i first, __m256i second, uint8_t* out) {
+KXIPP_AVX2 void StoreFourPixels(__m256i first, __m256i second, uint8_t* out) {
     const __m256i words = _mm256_packs_epi32(first, second);  // pixels 0, 2 | 1, 3
     const __m256i bytes = _mm256_packus_epi16(words, words);
     const __m128i low = _mm256_castsi256_si128(bytes);
@@ -73,7 +74,7 @@ RASTRELLE_AVX2 void StoreFourPixels(__m256i first, __m256i second, uint8_t* out)
 }
 
 template <BoxAlpha Alpha>
-RASTRELLE_AVX2 void WriteRowOf(const int32_t* sums, int n, int width, uint8_t* out) {
+KXIPP_AVX2 void WriteRowOf(const int32_t* sums, int n, int width, uint8_t* out) {
     const WideDivision wide(n);
     const WindowDivision division(n);
     __m128i window = FirstWindow(sums, n);
@@ -96,7 +97,7 @@ RASTRELLE_AVX2 void WriteRowOf(const int32_t* sums, int n, int width, uint8_t* o
         window = StepPixel<Alpha>(window, sums + 4 * (x + n - 1), sums + 4 * (x - 1), division, out + 4 * x);
 }
 
-RASTRELLE_AVX2 void WriteRowAvx2(const int32_t* sums, int n, int width, BoxAlpha alpha, uint8_t* out) {
+KXIPP_AVX2 void WriteRowAvx2(const int32_t* sums, int n, int width, BoxAlpha alpha, uint8_t* out) {
     if (alpha == BoxAlpha::kMean)
         WriteRowOf<BoxAlpha::kMean>(sums, n, width, out);
     else

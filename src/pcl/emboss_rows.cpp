@@ -1,8 +1,9 @@
 // The emboss along a row one pixel at a time, the reference of the vector forms, and their pick.
 #include "pcl/emboss_rows.h"
 
+#include <kxipp/forms.h>
+
 #include "core/bgra_layout.h"
-#include "core/cpu_level.h"
 
 namespace rastrelle {
 
@@ -17,7 +18,7 @@ void Scalar(uint8_t* pixels, int count, int level) { Stepped(pixels, count, kPix
 }  // namespace emboss_rows
 
 EmbossRowForm PickEmbossRow() {
-    return PickForm(LevelForms<EmbossRowForm>{emboss_rows::Scalar, emboss_rows::Sse2, emboss_rows::Avx2});
+    return kxipp::Pick(kxipp::Forms<EmbossRowForm>{emboss_rows::Scalar, emboss_rows::Sse2, emboss_rows::Avx2});
 }
 
 }  // namespace rastrelle

@@ -1,5 +1,6 @@
 // The emboss along a 32-bit row in AVX2: eight pixels at a time.
-#include "core/cpu_level.h"
+#include <kxipp/cpu.h>
+
 #include "pcl/emboss_lanes.h"
 #include "pcl/emboss_rows.h"
 
@@ -9,7 +10,7 @@ namespace rastrelle::emboss_rows {
 
 namespace {
 
-RASTRELLE_AVX2 __m256i Sums(__m256i pixels, __m256i low) {
+KXIPP_AVX2 __m256i Sums(__m256i pixels, __m256i low) {
     const __m256i blue = _mm256_and_si256(pixels, low);
     const __m256i green = _mm256_and_si256(_mm256_srli_epi32(pixels, 8), low);
     const __m256i red = _mm256_and_si256(_mm256_srli_epi32(pixels, 16), low);
@@ -19,7 +20,7 @@ RASTRELLE_AVX2 __m256i Sums(__m256i pixels, __m256i low) {
 }  // namespace
 
 // The steps of EmbossLanes::Four, each 128-bit half holding four of the eight pixels.
-RASTRELLE_AVX2 void Avx2(uint8_t* pixels, int count, int level) {
+KXIPP_AVX2 void Avx2(uint8_t* pixels, int count, int level) {
     const int vectorLevel = VectorLevel(level);
     const __m256i levels = _mm256_set1_epi16(static_cast<int16_t>(vectorLevel));
     const __m256i mid = _mm256_set1_epi16(128);

@@ -1,6 +1,7 @@
 #include <rastrelle/pcl_blur.h>
 
-#include "core/cpu_level.h"
+#include <kxipp/forms.h>
+
 #include "core/float_to_int.h"
 #include "core/pixel_access.h"
 #include "pcl/gauss_iir_rows.h"
@@ -154,7 +155,7 @@ void GaussIIRBlurImage(FCObjImage& dst, FCObjImage& src, int radius, ImageProgre
     const int width = ImageWidth(dst);
     const int height = ImageHeight(dst);
     const IirRows job{&k, &src, &dst, width, ImageBitCount(dst) / 8};
-    const IirRowForm& block = *PickForm(LevelForms<const IirRowForm*>{&kOneRow, &kIirSse2Rows, &kIirAvx2Rows});
+    const IirRowForm& block = *kxipp::Pick(kxipp::Forms<const IirRowForm*>{&kOneRow, &kIirSse2Rows, &kIirAvx2Rows});
     std::vector<double> scratch(static_cast<size_t>(width) * std::max(block.scratchPerPixel, kOneRow.scratchPerPixel));
     for (int y = 0; y < height;) {
         // Rows left over below a whole block go one by one.

@@ -6,7 +6,8 @@
 // of a zero sum, and a zero of either sign gives the same sums after it and the same byte.
 #include "pcl/gauss_iir_rows.h"
 
-#include "core/cpu_level.h"
+#include <kxipp/cpu.h>
+
 #include "core/pixel_access.h"
 #include "pcl/pixel_channels.h"
 
@@ -390,7 +391,7 @@ void FilterSse2(const IirRows& job, int y, double* scratch) {
     FilterLanes<kSse2Lanes, kGroups, 3>(job, y, scratch);
 }
 
-RASTRELLE_AVX2 void FilterAvx2(const IirRows& job, int y, double* scratch) {
+KXIPP_AVX2 void FilterAvx2(const IirRows& job, int y, double* scratch) {
     if (job.step == 4) return FilterLanes<kAvx2Lanes, kGroups, 4>(job, y, scratch);
     FilterLanes<kAvx2Lanes, kGroups, 3>(job, y, scratch);
 }

@@ -1,7 +1,8 @@
 // The scalar form of the grey row steps, and the pick among the forms.
 #include "pcl/grey_row_kernels.h"
 
-#include "core/cpu_level.h"
+#include <kxipp/forms.h>
+
 #include "pcl/pixel_channels.h"
 
 namespace rastrelle {
@@ -34,7 +35,7 @@ const GreyRowKernels kScalar{GreyScalar, ThresholdScalar};
 }  // namespace grey_rows
 
 const GreyRowKernels& PickGreyRowKernels() {
-    return *PickForm(LevelForms<const GreyRowKernels*>{&grey_rows::kScalar, &grey_rows::kSse2, &grey_rows::kAvx2});
+    return *kxipp::Pick(kxipp::Forms<const GreyRowKernels*>{&grey_rows::kScalar, &grey_rows::kSse2, &grey_rows::kAvx2});
 }
 
 }  // namespace rastrelle

@@ -1,5 +1,6 @@
 // The grey row steps in AVX2: eight pixels at a time, each in a 32-bit lane.
-#include "core/cpu_level.h"
+#include <kxipp/cpu.h>
+
 #include "pcl/grey_row_kernels.h"
 #include "pcl/pixel_channels.h"
 
@@ -13,13 +14,13 @@ namespace {
 
 inline constexpr size_t kPixels = 8;
 
-RASTRELLE_AVX2 __m256i Load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+KXIPP_AVX2 __m256i Load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
-RASTRELLE_AVX2 void Store(uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+KXIPP_AVX2 void Store(uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
 // The grey level of each pixel, in the low byte of its lane. Each weighted channel and their
 // sum fit the low 16 bits of the lane, whose high half stays 0.
-RASTRELLE_AVX2 __m256i GreyLevels(__m256i pixels) {
+KXIPP_AVX2 __m256i GreyLevels(__m256i pixels) {
     const __m256i byte = _mm256_set1_epi32(0xff);
     const __m256i blue = _mm256_and_si256(pixels, byte);
     const __m256i green = _mm256_and_si256(_mm256_srli_epi32(pixels, 8), byte);
@@ -32,13 +33,13 @@ RASTRELLE_AVX2 __m256i GreyLevels(__m256i pixels) {
 }
 
 // The pixels' alpha with the lanes' low bytes in blue, green and red.
-RASTRELLE_AVX2 __m256i WithColourOf(__m256i pixels, __m256i levels) {
+KXIPP_AVX2 __m256i WithColourOf(__m256i pixels, __m256i levels) {
     const __m256i alpha = _mm256_and_si256(pixels, _mm256_set1_epi32(static_cast<int>(0xff000000u)));
     const __m256i two = _mm256_or_si256(levels, _mm256_slli_epi32(levels, 8));
     return _mm256_or_si256(alpha, _mm256_or_si256(two, _mm256_slli_epi32(levels, 16)));
 }
 
-RASTRELLE_AVX2 void GreyAvx2(uint8_t* p, size_t count) {
+KXIPP_AVX2 void GreyAvx2(uint8_t* p, size_t count) {
     size_t i = 0;
     for (; i + kPixels <= count; i += kPixels, p += 4 * kPixels) {
         const __m256i pixels = Load(p);
@@ -48,7 +49,7 @@ RASTRELLE_AVX2 void GreyAvx2(uint8_t* p, size_t count) {
 }
 
 // A level below 0 or above 254 decides the same for every grey level as -1 or 255.
-RASTRELLE_AVX2 void ThresholdAvx2(uint8_t* p, size_t count, int level) {
+KXIPP_AVX2 void ThresholdAvx2(uint8_t* p, size_t count, int level) {
     const __m256i limit = _mm256_set1_epi32(std::clamp(level, -1, 255));
     const __m256i white = _mm256_set1_epi32(0xff);
     size_t i = 0;

@@ -4,7 +4,8 @@
 
 #include <rastrelle/pcl_color.h>
 
-#include "core/cpu_level.h"
+#include <kxipp/forms.h>
+
 #include "pcl/pixel_channels.h"
 
 #include <bit>
@@ -57,7 +58,7 @@ void Scalar(uint8_t* p, size_t count, const HueSaturationScale& scale) {
 }  // namespace hue_rows
 
 HueSaturationRow PickHueSaturationRow() {
-    return PickForm(LevelForms<HueSaturationRow>{hue_rows::Scalar, hue_rows::Sse2, hue_rows::Avx2});
+    return kxipp::Pick(kxipp::Forms<HueSaturationRow>{hue_rows::Scalar, hue_rows::Sse2, hue_rows::Avx2});
 }
 
 }  // namespace rastrelle

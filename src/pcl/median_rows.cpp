@@ -1,7 +1,8 @@
 // The median filter a row at a time, and the plain forms of its row kernels.
 #include "pcl/median_rows.h"
 
-#include "core/cpu_level.h"
+#include <kxipp/forms.h>
+
 #include "pcl/image_view.h"
 #include "pcl/median_window.h"
 #include "pcl/pixel_channels.h"
@@ -43,7 +44,7 @@ const MedianRowForms kMedianPlainRows{PlainMedianKeys, PlainMedianColours, Plain
 
 MedianRowFilter::MedianRowFilter(const DibImage& framed, int size, int left, int width)
     : framed_(framed),
-      forms_(*PickForm(LevelForms<const MedianRowForms*>{&kMedianPlainRows, &kMedianSse2Rows, &kMedianAvx2Rows})),
+      forms_(*kxipp::Pick(kxipp::Forms<const MedianRowForms*>{&kMedianPlainRows, &kMedianSse2Rows, &kMedianAvx2Rows})),
       size_(size),
       left_(left),
       width_(width),

@@ -5,7 +5,8 @@
 // registers; Middle inlines them all, so no call ever passes one.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-#include "core/cpu_level.h"
+#include <kxipp/cpu.h>
+
 #include "pcl/median_row_kernels.h"
 
 #include <immintrin.h>
@@ -16,11 +17,11 @@ namespace {
 
 constexpr int kPixelBytes = 4;
 
-RASTRELLE_AVX2 __m256i LoadBytes(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+KXIPP_AVX2 __m256i LoadBytes(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
 // The blue bytes of 32 32-bit pixels at a time: masked, narrowed twice within the halves of
 // the vector (the values fit, so the saturation never acts), then put back in order.
-RASTRELLE_AVX2 void Keys(const uint8_t* pixels, int step, int count, uint8_t* keys) {
+KXIPP_AVX2 void Keys(const uint8_t* pixels, int step, int count, uint8_t* keys) {
     constexpr int kPixels = 32;
     if (step != kPixelBytes) return PlainMedianKeys(pixels, step, count, keys);
     const __m256i blue = _mm256_set1_epi32(0xFF);
@@ -42,7 +43,7 @@ RASTRELLE_AVX2 void Keys(const uint8_t* pixels, int step, int count, uint8_t* ke
 // which holds the pixel's own alpha: 8 pixels at a time, each record's pixels taken where the
 // record is the one.
 template <int kSide>
-RASTRELLE_AVX2 void SideColours(const uint8_t* records, int count, const MedianColourRow& row, uint8_t* out) {
+KXIPP_AVX2 void SideColours(const uint8_t* records, int count, const MedianColourRow& row, uint8_t* out) {
     constexpr int kPixels = 8;
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
     int x = 0;
@@ -62,14 +63,14 @@ RASTRELLE_AVX2 void SideColours(const uint8_t* records, int count, const MedianC
     PlainMedianColours(records + x, count - x, rest, out + kPixelBytes * x);
 }
 
-RASTRELLE_AVX2 void Colours(const uint8_t* records, int count, const MedianColourRow& row, uint8_t* out) {
+KXIPP_AVX2 void Colours(const uint8_t* records, int count, const MedianColourRow& row, uint8_t* out) {
     if (row.step != kPixelBytes) return PlainMedianColours(records, count, row, out);
     if (row.side == 3) return SideColours<3>(records, count, row, out);
     SideColours<5>(records, count, row, out);
 }
 
 // The kernels inlined whole, so that they are compiled for AVX2.
-RASTRELLE_AVX2 __attribute__((flatten)) void Middle(int side, const uint8_t* const* keyRows, int count, uint8_t* sorted,
+KXIPP_AVX2 __attribute__((flatten)) void Middle(int side, const uint8_t* const* keyRows, int count, uint8_t* sorted,
                                                     uint8_t* record) {
     MiddleForm<KeyLanes<32>>(side, keyRows, count, sorted, record);
 }

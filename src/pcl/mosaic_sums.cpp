@@ -1,7 +1,8 @@
 // The scalar form of the mosaic's block sums, and the pick among the forms.
 #include "pcl/mosaic_sums.h"
 
-#include "core/cpu_level.h"
+#include <kxipp/forms.h>
+
 #include "pcl/pixel_channels.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ void Scalar(const uint8_t* line, int x0, int block, int blocks, int width, uint3
 }  // namespace mosaic_sums
 
 MosaicRowSums PickMosaicRowSums() {
-    return PickForm(LevelForms<MosaicRowSums>{mosaic_sums::Scalar, mosaic_sums::Sse2});
+    return kxipp::Pick(kxipp::Forms<MosaicRowSums>{mosaic_sums::Scalar, mosaic_sums::Sse2});
 }
 
 }  // namespace rastrelle

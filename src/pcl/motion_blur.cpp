@@ -1,6 +1,7 @@
 #include <rastrelle/pcl_blur.h>
 
-#include "core/cpu_level.h"
+#include <kxipp/forms.h>
+
 #include "core/handle_image.h"
 #include "core/pixel_access.h"
 #include "core/pixel_lanes.h"
@@ -101,7 +102,7 @@ bool SmearCopy(DibImage& dst, const DibImage& src, const IMAGE_FILTER_PARAM& par
     const int bytes = bitCount / 8;
     const int channels = bytes == 4 ? kMaxChannels : kChannelsOfColour;
     const int n = std::max(std::min(param.nValue, width - 2), kMinLength);
-    const SmearForm smear = PickForm(LevelForms<SmearForm>{SmearRow, SmearRowSse2});
+    const SmearForm smear = kxipp::Pick(kxipp::Forms<SmearForm>{SmearRow, SmearRowSse2});
     for (int y = 0; y < ImageHeight(dst); ++y)
         smear(RowWalk(RowFromTop(dst, y), width, bytes, param.nParam1 == kLeftwards), width, n, channels);
     return true;

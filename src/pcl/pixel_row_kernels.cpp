@@ -1,7 +1,7 @@
 // The scalar form of the byte-level row steps, and the pick among the forms.
 #include "pcl/pixel_row_kernels.h"
 
-#include "core/cpu_level.h"
+#include <kxipp/forms.h>
 
 #include <algorithm>
 
@@ -30,8 +30,8 @@ const PixelRowKernels kScalar{MaskBytesScalar, SwapBytesScalar, SwapMirroredScal
 }  // namespace pixel_rows
 
 const PixelRowKernels& PickPixelRowKernels() {
-    return *PickForm(
-        LevelForms<const PixelRowKernels*>{&pixel_rows::kScalar, &pixel_rows::kSse2, &pixel_rows::kAvx2});
+    return *kxipp::Pick(
+        kxipp::Forms<const PixelRowKernels*>{&pixel_rows::kScalar, &pixel_rows::kSse2, &pixel_rows::kAvx2});
 }
 
 }  // namespace rastrelle

@@ -1,5 +1,6 @@
 // The byte-level row steps in AVX2: 32 bytes at a time.
-#include "core/cpu_level.h"
+#include <kxipp/cpu.h>
+
 #include "pcl/pixel_row_kernels.h"
 
 #include <immintrin.h>
@@ -12,15 +13,15 @@ inline constexpr size_t kLane = 32;
 // Vectors per turn of the loops that stream through a row.
 inline constexpr size_t kUnroll = 4;
 
-RASTRELLE_AVX2 __m256i Load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+KXIPP_AVX2 __m256i Load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
-RASTRELLE_AVX2 void Store(uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+KXIPP_AVX2 void Store(uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
-RASTRELLE_AVX2 __m256i Masked(const uint8_t* p, __m256i keep, __m256i flip) {
+KXIPP_AVX2 __m256i Masked(const uint8_t* p, __m256i keep, __m256i flip) {
     return _mm256_xor_si256(_mm256_and_si256(Load(p), keep), flip);
 }
 
-RASTRELLE_AVX2 void MaskBytesAvx2(uint8_t* p, size_t n, uint32_t keep, uint32_t flip) {
+KXIPP_AVX2 void MaskBytesAvx2(uint8_t* p, size_t n, uint32_t keep, uint32_t flip) {
     const __m256i keepLanes = _mm256_set1_epi32(static_cast<int>(keep));
     const __m256i flipLanes = _mm256_set1_epi32(static_cast<int>(flip));
     size_t i = 0;
@@ -38,7 +39,7 @@ RASTRELLE_AVX2 void MaskBytesAvx2(uint8_t* p, size_t n, uint32_t keep, uint32_t 
     MaskBytesScalar(p + i, n - i, keep, flip);
 }
 
-RASTRELLE_AVX2 void SwapBytesAvx2(uint8_t* a, uint8_t* b, size_t n) {
+KXIPP_AVX2 void SwapBytesAvx2(uint8_t* a, uint8_t* b, size_t n) {
     size_t i = 0;
     for (; i + kLane <= n; i += kLane) {
         const __m256i x = Load(a + i);
@@ -48,11 +49,11 @@ RASTRELLE_AVX2 void SwapBytesAvx2(uint8_t* a, uint8_t* b, size_t n) {
     SwapBytesScalar(a + i, b + i, n - i);
 }
 
-RASTRELLE_AVX2 __m256i Reversed(__m256i pixels) {
+KXIPP_AVX2 __m256i Reversed(__m256i pixels) {
     return _mm256_permutevar8x32_epi32(pixels, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
 }
 
-RASTRELLE_AVX2 void SwapMirroredAvx2(uint8_t* a, uint8_t* b, int count) {
+KXIPP_AVX2 void SwapMirroredAvx2(uint8_t* a, uint8_t* b, int count) {
     constexpr int kPixels = kLane / 4;
     int i = 0;
     for (; i + kPixels <= count; i += kPixels) {

@@ -1,7 +1,7 @@
 // The scalar form of the quarter turn's rows, and the pick among the forms.
 #include "pcl/turn_row_kernels.h"
 
-#include "core/cpu_level.h"
+#include <kxipp/forms.h>
 
 #include <cstring>
 
@@ -22,7 +22,7 @@ const TurnRowKernels kScalar{TurnRowsScalar};
 }  // namespace turn_rows
 
 const TurnRowKernels& PickTurnRowKernels() {
-    return *PickForm(LevelForms<const TurnRowKernels*>{&turn_rows::kScalar, &turn_rows::kSse2, &turn_rows::kAvx2});
+    return *kxipp::Pick(kxipp::Forms<const TurnRowKernels*>{&turn_rows::kScalar, &turn_rows::kSse2, &turn_rows::kAvx2});
 }
 
 }  // namespace rastrelle

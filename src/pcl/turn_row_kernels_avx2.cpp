@@ -1,5 +1,6 @@
 // The quarter turn's rows in AVX2: tiles of 8 x 8 pixels turned in eight lanes.
-#include "core/cpu_level.h"
+#include <kxipp/cpu.h>
+
 #include "pcl/turn_row_kernels.h"
 
 #include <immintrin.h>
@@ -10,12 +11,12 @@ namespace {
 
 inline constexpr int kTile = 8;
 
-RASTRELLE_AVX2 __m256i Load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+KXIPP_AVX2 __m256i Load(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 
-RASTRELLE_AVX2 void Store(uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+KXIPP_AVX2 void Store(uint8_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
 // As the SSE2 tile, eight lanes wide: pairs, then quadruples, then halves of the lines.
-RASTRELLE_AVX2 void TurnTile(const uint8_t* source, ptrdiff_t across, bool forwards, uint8_t* out,
+KXIPP_AVX2 void TurnTile(const uint8_t* source, ptrdiff_t across, bool forwards, uint8_t* out,
                              ptrdiff_t outNext) {
     const uint8_t* first = forwards ? source : source - 4 * (kTile - 1);
     __m256i c[kTile];
@@ -37,7 +38,7 @@ RASTRELLE_AVX2 void TurnTile(const uint8_t* source, ptrdiff_t across, bool forwa
     for (int r = 0; r < kTile; ++r) Store(out + r * outNext, lines[forwards ? r : kTile - 1 - r]);
 }
 
-RASTRELLE_AVX2 void TurnRowsAvx2(const uint8_t* source, ptrdiff_t across, ptrdiff_t along, uint8_t* out,
+KXIPP_AVX2 void TurnRowsAvx2(const uint8_t* source, ptrdiff_t across, ptrdiff_t along, uint8_t* out,
                                  ptrdiff_t outNext, int width, int rows) {
     int r = 0;
     for (; r + kTile <= rows; r += kTile) {

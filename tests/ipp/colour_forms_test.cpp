@@ -52,7 +52,7 @@ struct Outcome {
 // run() at every level must give what it gives at the scalar level.
 void ExpectSameOutcomeAtEveryIsa(const std::string& what, const std::function<Outcome()>& run) {
     Outcome reference{};
-    test_support::ForEachIsa([&](kxipp::Isa isa) {
+    test_support::ForScalarAndActiveIsa([&](kxipp::Isa isa) {
         Outcome outcome = run();
         if (isa == kxipp::Isa::Scalar) {
             reference = std::move(outcome);

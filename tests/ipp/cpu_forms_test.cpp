@@ -1,7 +1,7 @@
 // The level primitives run at, and the pick of a primitive's form.
 #include "support/isa_levels.h"
 
-#include <core/forms.h>
+#include <kxipp/forms.h>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST(IsaLevels, PickTakesTheHighestFormAtOrBelowTheLevel) {
         {{ScalarForm}, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        test_support::ForEachIsa([&](Isa isa) {
+        test_support::ForScalarAndActiveIsa([&](Isa isa) {
             const int expected = isa == Isa::Scalar ? c.atScalar : isa == Isa::Sse2 ? c.atSse2 : c.atAvx2;
             EXPECT_EQ(kxipp::Pick(c.forms)(), expected) << test_support::IsaName(isa);
         });

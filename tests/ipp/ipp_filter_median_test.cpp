@@ -127,7 +127,7 @@ TEST(FilterMedianReplicated, GivesWhatTheWorkImageGivesAtEveryLevel) {
                  {{3, 3}, {3, 3}, 2}};
     for (const auto& c : cases) {
         const C4Buffer src = ScrambledBuffer(c.src.width, c.src.height);
-        test_support::ForEachIsa([&](kxipp::Isa isa) {
+        test_support::ForScalarAndActiveIsa([&](kxipp::Isa isa) {
             C4Buffer expected(c.dst.width, c.dst.height, Grey(9)), fused = expected;
             const IppStatus want = ThroughWorkImage(src.bytes.data(), src.step, c.src, expected.Data(), expected.step,
                                                     c.dst, c.radius);

@@ -30,7 +30,7 @@ void ExpectSameAtEveryIsa(const std::string& what, int w, int h, Op&& op) {
     const C4Buffer start = RandomPicture(w, h, 7);
     C4Buffer reference = start;
     IppStatus referenceStatus = ippStsNoErr;
-    test_support::ForEachIsa([&](kxipp::Isa isa) {
+    test_support::ForScalarAndActiveIsa([&](kxipp::Isa isa) {
         C4Buffer dst = start;
         const IppStatus status = op(dst);
         if (isa == kxipp::Isa::Scalar) {

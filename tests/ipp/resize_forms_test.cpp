@@ -10,7 +10,7 @@
 #include <vector>
 
 using namespace kxipp;
-using test_support::ForEachIsa;
+using test_support::ForScalarAndActiveIsa;
 using test_support::IsaName;
 
 namespace {
@@ -55,7 +55,7 @@ TEST(ResizeForms, HorizontalPassesGiveTheSums) {
                 narrowSums[x * 4 + c] = static_cast<uint8_t>(sum16 >> kShift<uint8_t>);
             }
         }
-        ForEachIsa([&](Isa isa) {
+        ForScalarAndActiveIsa([&](Isa isa) {
             std::vector<int16_t> wide(f.count * 4);
             std::vector<uint8_t> narrow(f.count * 4);
             PickResizePasses().widenRow(bytes.data(), 0, f, wide.data());
@@ -90,7 +90,7 @@ TEST(ResizeForms, VerticalPassesGiveTheSums) {
             std::vector<uint8_t> narrowSums(n);
             BlendRowsScalar(bytePointers.data(), weights.data(), rowCount, wideSums.data(), 0, n);
             BlendRowsScalar(wordPointers.data(), weights.data(), rowCount, narrowSums.data(), 0, n);
-            ForEachIsa([&](Isa isa) {
+            ForScalarAndActiveIsa([&](Isa isa) {
                 std::vector<int16_t> wide(n);
                 std::vector<uint8_t> narrow(n);
                 PickResizePasses().widenBlend(bytePointers.data(), weights.data(), rowCount, wide.data(), n);

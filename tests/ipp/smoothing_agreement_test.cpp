@@ -94,7 +94,7 @@ TEST(SmoothingAgreement, BoxMeansOfEverySum) {
                                                                sum(p - maskWidth, c));
         }
         const kxipp::BoxDivisor divisor(cells);
-        test_support::ForEachIsa([&](kxipp::Isa isa) {
+        test_support::ForScalarAndActiveIsa([&](kxipp::Isa isa) {
             const kxipp::BoxRows& rows = *levels[static_cast<int>(isa)];
             std::vector<Ipp8u> out(n);
             (kxipp::FitsSixteenBitSums(cells) ? rows.means : rows.wideMeans)(columns.data(), out.data(), n, maskWidth,

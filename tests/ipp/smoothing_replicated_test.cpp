@@ -57,7 +57,7 @@ void ExpectTheCallsResult(const Form& form, const C4Buffer& src, IppiSize roi, c
     const kxipp::Isa cap = kxipp::CapIsa(kxipp::Isa::Scalar);
     const IppStatus want = form.calls(src.bytes.data(), src.step, src.Size(), expected.Data(), expected.step, roi);
     kxipp::CapIsa(cap);
-    test_support::ForEachIsa([&](kxipp::Isa isa) {
+    test_support::ForScalarAndActiveIsa([&](kxipp::Isa isa) {
         C4Buffer dst = start;
         EXPECT_EQ(form.fused(src.bytes.data(), src.step, src.Size(), dst.Data(), dst.step, roi), want);
         EXPECT_TRUE(dst.bytes == expected.bytes) << form.name << " " << what << " at " << test_support::IsaName(isa);
@@ -105,7 +105,7 @@ TEST(SmoothingReplicated, InPlaceGivesTheWorkImagesBytes) {
         C4Buffer expected = src;
         ASSERT_EQ(form.calls(src.bytes.data(), src.step, src.Size(), expected.Data(), expected.step, src.Size()),
                   ippStsNoErr);
-        test_support::ForEachIsa([&](kxipp::Isa isa) {
+        test_support::ForScalarAndActiveIsa([&](kxipp::Isa isa) {
             C4Buffer image = src;
             ASSERT_EQ(form.fused(image.Data(), image.step, image.Size(), image.Data(), image.step, image.Size()),
                       ippStsNoErr);

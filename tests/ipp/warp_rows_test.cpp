@@ -15,7 +15,7 @@
 #include <vector>
 
 using namespace kxipp;
-using test_support::ForEachIsa;
+using test_support::ForScalarAndActiveIsa;
 using test_support::IsaName;
 
 namespace {
@@ -190,7 +190,7 @@ void ExpectEveryLevelGivesTheReference(IppiSize source, IppiSize destination, Ip
         for (const int mode : {kLinear, kSmooth}) {
             C4Buffer expected = start;
             const IppStatus expectedStatus = ReferenceWarp(m, src, expected, dstRoi, mode);
-            ForEachIsa([&](Isa isa) {
+            ForScalarAndActiveIsa([&](Isa isa) {
                 C4Buffer dst = start;
                 WarpJob job = JobOf(m, src, dst, dstRoi, mode);
                 const IppStatus status = RunWarp(job, src.Size(), src.Rect(), ippStsNoErr);
@@ -238,7 +238,7 @@ TEST(WarpRows, EveryLevelGivesTheReferenceOnALargeFrame) {
     for (const Mapping& m : mappings) {
         C4Buffer expected = start;
         const IppStatus expectedStatus = ReferenceWarp(m, src, expected, band, kSmooth);
-        ForEachIsa([&](Isa isa) {
+        ForScalarAndActiveIsa([&](Isa isa) {
             C4Buffer dst = start;
             WarpJob job = JobOf(m, src, dst, band, kSmooth);
             EXPECT_EQ(RunWarp(job, src.Size(), src.Rect(), ippStsNoErr), expectedStatus) << m.name << " " << IsaName(isa);

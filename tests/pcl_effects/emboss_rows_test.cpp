@@ -3,7 +3,6 @@
 #include <rastrelle/pcl_neighbourhood_effects.h>
 
 #include "pcl/emboss_rows.h"
-#include "pcl_filters/cpu_levels.h"
 #include "row_path_check.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +11,7 @@
 #include <random>
 #include <vector>
 
-using rastrelle::CpuLevel;
-using filtertest::ForEachCpuLevel;
-using filtertest::LevelName;
-
 namespace {
-
-rastrelle::EmbossRowForm FormOf(CpuLevel level) {
-    switch (level) {
-        case CpuLevel::kScalar: return rastrelle::emboss_rows::Scalar;
-        case CpuLevel::kSse2: return rastrelle::emboss_rows::Sse2;
-        case CpuLevel::kAvx2: return rastrelle::emboss_rows::Avx2;
-    }
-    return nullptr;
-}
 
 // A row whose neighbouring pixels differ in colour sum by every value from -765 to 765, then
 // random pixels; count + 1 pixels, the last only read.
@@ -47,17 +33,15 @@ TEST(EmbossRows, EveryFormGivesTheOnePixelForm) {
     std::mt19937 random(5);
     const std::vector<uint8_t> source = ReliefRow(random);
     const int longest = int(source.size() / 4) - 1;
-    ForEachCpuLevel([&](CpuLevel level) {
-        SCOPED_TRACE(LevelName(level));
-        for (int embossLevel : {INT_MIN, -1000, -129, -128, -127, -3, -1, 0, 1, 2, 3, 100, 127, 128, 129, 5000, INT_MAX})
-            for (int count : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, longest}) {
-                SCOPED_TRACE(testing::Message() << "level " << embossLevel << " count " << count);
-                std::vector<uint8_t> want = source, got = source;
-                rastrelle::emboss_rows::Scalar(want.data(), count, embossLevel);
-                FormOf(level)(got.data(), count, embossLevel);
-                ASSERT_EQ(got, want);
-            }
-    });
+    const rastrelle::EmbossRowForm form = rastrelle::PickEmbossRow();
+    for (int embossLevel : {INT_MIN, -1000, -129, -128, -127, -3, -1, 0, 1, 2, 3, 100, 127, 128, 129, 5000, INT_MAX})
+        for (int count : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, longest}) {
+            SCOPED_TRACE(testing::Message() << "level " << embossLevel << " count " << count);
+            std::vector<uint8_t> want = source, got = source;
+            rastrelle::emboss_rows::Scalar(want.data(), count, embossLevel);
+            form(got.data(), count, embossLevel);
+            ASSERT_EQ(got, want);
+        }
 }
 
 // Every form gives the pixel the relief of the one-pixel rule, row pixel by row pixel.

@@ -1,6 +1,6 @@
 // Checks that an effect's row form does what its pixel-by-pixel form does: the same bytes, the
 // same geometry and the same progress reports, on pictures whose sizes meet the edges of the
-// row forms and their vector kernels, at every vector level of the processor.
+// row forms and their vector kernels, at the vector level in force.
 #pragma once
 
 #include <rastrelle/pcl_image.h>
@@ -8,7 +8,7 @@
 #include "core/dib_geometry.h"
 #include "pcl/row_path.h"
 #include "pcl/test_images.h"
-#include "pcl_filters/cpu_levels.h"
+#include "support/isa_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -137,8 +137,8 @@ std::vector<uint8_t> BytesUnwatched(const FCObjImage& picture, const std::option
     return Outcome(image, {}).bytes;
 }
 
-// The effect built from args, through its row form and pixel by pixel, over every awkward
-// picture of the depths and every run rectangle, at each vector level.
+// The effect built from args, through its row form at the level in force and pixel by pixel in
+// plain C++, over every awkward picture of the depths and every run rectangle.
 template <class Effect, class... Args>
 void ExpectRowFormMatchesPixels(const std::vector<int>& bitCounts, const Args&... args) {
     {
@@ -151,15 +151,12 @@ void ExpectRowFormMatchesPixels(const std::vector<int>& bitCounts, const Args&..
         const auto picture = MakePicture(c);
         for (const auto& rect : RunRectangles(*picture)) {
             PixelByPixel<Effect> host(args...);
-            const RunResult expected = RunOnCopy(*picture, rect, host);
-            filtertest::ForEachCpuLevel([&](rastrelle::CpuLevel level) {
-                const std::string where = Describe(c) + (rect ? " in a rectangle" : "") + " at " +
-                                          filtertest::LevelName(level);
-                Effect watched(args...);
-                EXPECT_TRUE(RunOnCopy(*picture, rect, watched) == expected) << where;
-                Effect unwatched(args...);
-                EXPECT_EQ(BytesUnwatched(*picture, rect, unwatched), expected.bytes) << where << ", unwatched";
-            });
+            const RunResult expected = test_support::AtScalar([&] { return RunOnCopy(*picture, rect, host); });
+            const std::string where = Describe(c) + (rect ? " in a rectangle" : "");
+            Effect watched(args...);
+            EXPECT_TRUE(RunOnCopy(*picture, rect, watched) == expected) << where;
+            Effect unwatched(args...);
+            EXPECT_EQ(BytesUnwatched(*picture, rect, unwatched), expected.bytes) << where << ", unwatched";
         }
     }
 }

@@ -6,7 +6,6 @@
 #include <rastrelle/pcl_blur.h>
 #include <rastrelle/pcl_shadow.h>
 
-#include "cpu_levels.h"
 #include "filter_images.h"
 #include "pcl/box_blur_rows.h"
 #include "pcl/box_frame.h"
@@ -22,7 +21,6 @@ using namespace filtertest;
 using rastrelle::BoxAlpha;
 using rastrelle::BoxFrame;
 using rastrelle::BoxRowKernels;
-using rastrelle::CpuLevel;
 
 namespace {
 
@@ -108,15 +106,6 @@ TEST(BoxFrame, RefusesFramesNoImageCanHold) {
     EXPECT_FALSE(BoxFrame::Expanded(*grey, 0, 1, 1, 1, 1, frame));
 }
 
-const BoxRowKernels* FormOf(CpuLevel level) {
-    switch (level) {
-        case CpuLevel::kScalar: return &rastrelle::box_rows::kScalar;
-        case CpuLevel::kSse2: return &rastrelle::box_rows::kSse2;
-        case CpuLevel::kAvx2: return &rastrelle::box_rows::kAvx2;
-    }
-    return nullptr;
-}
-
 // Column sums behind their zero column, after n random frame rows entered and some left.
 std::vector<int32_t> RandomSums(int columns, int n, std::mt19937& random) {
     std::vector<int32_t> sums(size_t(columns + 1) * 4, 0);
@@ -130,31 +119,28 @@ std::vector<int32_t> RandomSums(int columns, int n, std::mt19937& random) {
 
 TEST(BoxRowKernels, EveryFormGivesTheScalarFormsSumsAndPixels) {
     std::mt19937 random(2024);
-    ForEachCpuLevel([&](CpuLevel level) {
-        SCOPED_TRACE(LevelName(level));
-        const BoxRowKernels& form = *FormOf(level);
-        for (int n : {2, 3, 4, 9, 33, 181})
-            for (int width : {1, 2, 3, 5, 8, 13, 37}) {
-                SCOPED_TRACE(testing::Message() << "n " << n << " width " << width);
-                const int columns = width + n - 1;
-                std::vector<int32_t> sums = RandomSums(columns, n, random), expected = sums;
-                std::vector<uint8_t> enter(size_t(columns) * 4), leave(enter.size());
-                for (auto& b : enter) b = uint8_t(random());
-                for (auto& b : leave) b = uint8_t(random());
-                // What leaves must have entered, so that the sums stay those of real windows.
-                rastrelle::box_rows::kScalar.updateColumns(expected.data() + 4, leave.data(), enter.data(), columns);
-                sums = expected;
-                rastrelle::box_rows::kScalar.updateColumns(expected.data() + 4, enter.data(), leave.data(), columns);
-                form.updateColumns(sums.data() + 4, enter.data(), leave.data(), columns);
-                ASSERT_EQ(sums, expected);
-                for (BoxAlpha alpha : {BoxAlpha::kMean, BoxAlpha::kShadowRamp}) {
-                    std::vector<uint8_t> got(size_t(width) * 4, 1), want(got.size(), 2);
-                    rastrelle::box_rows::kScalar.writeRow(sums.data() + 4, n, width, alpha, want.data());
-                    form.writeRow(sums.data() + 4, n, width, alpha, got.data());
-                    ASSERT_EQ(got, want);
-                }
+    const BoxRowKernels& form = rastrelle::PickBoxRowKernels();
+    for (int n : {2, 3, 4, 9, 33, 181})
+        for (int width : {1, 2, 3, 5, 8, 13, 37}) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " width " << width);
+            const int columns = width + n - 1;
+            std::vector<int32_t> sums = RandomSums(columns, n, random), expected = sums;
+            std::vector<uint8_t> enter(size_t(columns) * 4), leave(enter.size());
+            for (auto& b : enter) b = uint8_t(random());
+            for (auto& b : leave) b = uint8_t(random());
+            // What leaves must have entered, so that the sums stay those of real windows.
+            rastrelle::box_rows::kScalar.updateColumns(expected.data() + 4, leave.data(), enter.data(), columns);
+            sums = expected;
+            rastrelle::box_rows::kScalar.updateColumns(expected.data() + 4, enter.data(), leave.data(), columns);
+            form.updateColumns(sums.data() + 4, enter.data(), leave.data(), columns);
+            ASSERT_EQ(sums, expected);
+            for (BoxAlpha alpha : {BoxAlpha::kMean, BoxAlpha::kShadowRamp}) {
+                std::vector<uint8_t> got(size_t(width) * 4, 1), want(got.size(), 2);
+                rastrelle::box_rows::kScalar.writeRow(sums.data() + 4, n, width, alpha, want.data());
+                form.writeRow(sums.data() + 4, n, width, alpha, got.data());
+                ASSERT_EQ(got, want);
             }
-    });
+        }
 }
 
 // Column sums whose windows of side n are the given ones: column x + n - 1 adds what window x
@@ -191,88 +177,78 @@ TEST(BoxRowKernels, DivisionTruncatesForEveryNumerator) {
         for (int32_t w : {(1 << 20) - 1, 1 << 20, (1 << 23) - 65536, top - 1, top}) large.weights.push_back(w);
         cases.push_back(large);
     }
-    ForEachCpuLevel([&](CpuLevel level) {
-        SCOPED_TRACE(LevelName(level));
-        for (const Divisors& d : cases) {
-            std::vector<std::array<int32_t, 4>> windows;
-            for (int32_t w : d.weights) {
-                std::vector<int32_t> numerators;
-                if (d.everyNumerator) {
-                    for (int32_t v = 0; v <= 255 * w; ++v) numerators.push_back(v);
-                } else {
-                    for (int64_t k = 0; k <= 255; ++k)
-                        for (int64_t v : {k * w - 1, k * w, k * w + 1, k * w + w - 1})
-                            if (v >= 0 && v <= int64_t{255} * w) numerators.push_back(int32_t(v));
-                }
-                for (size_t i = 0; i < numerators.size(); i += 3)
-                    windows.push_back({numerators[i], numerators[std::min(i + 1, numerators.size() - 1)],
-                                       numerators[std::min(i + 2, numerators.size() - 1)], w});
+    for (const Divisors& d : cases) {
+        std::vector<std::array<int32_t, 4>> windows;
+        for (int32_t w : d.weights) {
+            std::vector<int32_t> numerators;
+            if (d.everyNumerator) {
+                for (int32_t v = 0; v <= 255 * w; ++v) numerators.push_back(v);
+            } else {
+                for (int64_t k = 0; k <= 255; ++k)
+                    for (int64_t v : {k * w - 1, k * w, k * w + 1, k * w + w - 1})
+                        if (v >= 0 && v <= int64_t{255} * w) numerators.push_back(int32_t(v));
             }
-            // Weights through the whole range of the alpha byte's own division.
-            const int32_t area = d.n * d.n;
-            for (int32_t k = 0; k <= 255; ++k)
-                for (int32_t w : {k * area - 1, k * area, k * area + 1})
-                    if (w >= 0 && w <= 255 * area) windows.push_back({0, 0, 0, w});
-            const std::vector<int32_t> sums = SumsOfWindows(windows, d.n);
-            std::vector<uint8_t> out(windows.size() * 4);
-            FormOf(level)->writeRow(sums.data() + 4, d.n, int(windows.size()), BoxAlpha::kMean, out.data());
-            for (size_t x = 0; x < windows.size(); ++x) {
-                const auto& w = windows[x];
-                for (int k = 0; k < 3; ++k)
-                    ASSERT_EQ(out[x * 4 + k], w[3] ? w[k] / w[3] : 0) << w[k] << " / " << w[3];
-                ASSERT_EQ(out[x * 4 + 3], w[3] / area) << w[3] << " / " << area;
-            }
+            for (size_t i = 0; i < numerators.size(); i += 3)
+                windows.push_back({numerators[i], numerators[std::min(i + 1, numerators.size() - 1)],
+                                   numerators[std::min(i + 2, numerators.size() - 1)], w});
         }
-    });
-}
-
-const rastrelle::BoxWeightKernels* WeightFormOf(CpuLevel level) {
-    return level == CpuLevel::kScalar ? &rastrelle::box_rows::kWeightsScalar : &rastrelle::box_rows::kWeightsSse2;
+        // Weights through the whole range of the alpha byte's own division.
+        const int32_t area = d.n * d.n;
+        for (int32_t k = 0; k <= 255; ++k)
+            for (int32_t w : {k * area - 1, k * area, k * area + 1})
+                if (w >= 0 && w <= 255 * area) windows.push_back({0, 0, 0, w});
+        const std::vector<int32_t> sums = SumsOfWindows(windows, d.n);
+        std::vector<uint8_t> out(windows.size() * 4);
+        rastrelle::PickBoxRowKernels().writeRow(sums.data() + 4, d.n, int(windows.size()), BoxAlpha::kMean, out.data());
+        for (size_t x = 0; x < windows.size(); ++x) {
+            const auto& w = windows[x];
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(out[x * 4 + k], w[3] ? w[k] / w[3] : 0) << w[k] << " / " << w[3];
+            ASSERT_EQ(out[x * 4 + 3], w[3] / area) << w[3] << " / " << area;
+        }
+    }
 }
 
 // The weights alone, from random rows and from windows holding every weight up to 255 * n * n
 // for small n and the weights at and beside every multiple of n * n for large n.
 TEST(BoxWeightKernels, EveryFormGivesTheScalarFormsSumsAndMeans) {
     std::mt19937 random(77);
-    ForEachCpuLevel([&](CpuLevel level) {
-        SCOPED_TRACE(LevelName(level));
-        const auto& scalar = rastrelle::box_rows::kWeightsScalar;
-        const auto& form = *WeightFormOf(level);
-        for (int n : {2, 3, 9, 33, 181})
-            for (int width : {1, 3, 4, 7, 21}) {
-                SCOPED_TRACE(testing::Message() << "n " << n << " width " << width);
-                const int columns = width + n - 1;
-                std::vector<int32_t> sums(size_t(columns + 1), 0), expected = sums;
-                std::vector<uint8_t> row(size_t(columns) * 4), zero(row.size(), 0);
-                for (int r = 0; r < n; ++r) {
-                    for (auto& b : row) b = uint8_t(random());
-                    scalar.updateWeights(expected.data() + 1, row.data(), zero.data(), columns);
-                    form.updateWeights(sums.data() + 1, row.data(), zero.data(), columns);
-                }
-                ASSERT_EQ(sums, expected);
-                std::vector<uint8_t> got(size_t(width), 1), want(got.size(), 2);
-                scalar.writeMeans(sums.data() + 1, n, width, want.data());
-                form.writeMeans(sums.data() + 1, n, width, got.data());
-                ASSERT_EQ(got, want);
+    const auto& scalar = rastrelle::box_rows::kWeightsScalar;
+    const auto& form = rastrelle::PickBoxWeightKernels();
+    for (int n : {2, 3, 9, 33, 181})
+        for (int width : {1, 3, 4, 7, 21}) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " width " << width);
+            const int columns = width + n - 1;
+            std::vector<int32_t> sums(size_t(columns + 1), 0), expected = sums;
+            std::vector<uint8_t> row(size_t(columns) * 4), zero(row.size(), 0);
+            for (int r = 0; r < n; ++r) {
+                for (auto& b : row) b = uint8_t(random());
+                scalar.updateWeights(expected.data() + 1, row.data(), zero.data(), columns);
+                form.updateWeights(sums.data() + 1, row.data(), zero.data(), columns);
             }
-        for (int n : {2, 5, 16, 100, 181}) {
-            const int32_t area = n * n;
-            std::vector<int32_t> windows;
-            for (int32_t k = 0; k <= 255; ++k)
-                for (int32_t w = std::max(k * area - 1, 0); w <= std::min(k * area + 1, 255 * area); ++w)
-                    windows.push_back(w);
-            if (n <= 16)
-                for (int32_t w = 0; w <= 255 * area; ++w) windows.push_back(w);
-            // Column x + n - 1 adds what window x gains over window x - 1.
-            const int width = int(windows.size());
-            std::vector<int32_t> sums(size_t(width + n), 0);
-            for (int x = 0; x < width; ++x)
-                sums[size_t(x + n)] = windows[x] - (x ? windows[x - 1] : 0) + (x ? sums[size_t(x)] : 0);
-            std::vector<uint8_t> out(windows.size());
-            form.writeMeans(sums.data() + 1, n, width, out.data());
-            for (int x = 0; x < width; ++x) ASSERT_EQ(out[x], windows[x] / area) << windows[x] << " / " << area;
+            ASSERT_EQ(sums, expected);
+            std::vector<uint8_t> got(size_t(width), 1), want(got.size(), 2);
+            scalar.writeMeans(sums.data() + 1, n, width, want.data());
+            form.writeMeans(sums.data() + 1, n, width, got.data());
+            ASSERT_EQ(got, want);
         }
-    });
+    for (int n : {2, 5, 16, 100, 181}) {
+        const int32_t area = n * n;
+        std::vector<int32_t> windows;
+        for (int32_t k = 0; k <= 255; ++k)
+            for (int32_t w = std::max(k * area - 1, 0); w <= std::min(k * area + 1, 255 * area); ++w)
+                windows.push_back(w);
+        if (n <= 16)
+            for (int32_t w = 0; w <= 255 * area; ++w) windows.push_back(w);
+        // Column x + n - 1 adds what window x gains over window x - 1.
+        const int width = int(windows.size());
+        std::vector<int32_t> sums(size_t(width + n), 0);
+        for (int x = 0; x < width; ++x)
+            sums[size_t(x + n)] = windows[x] - (x ? windows[x - 1] : 0) + (x ? sums[size_t(x)] : 0);
+        std::vector<uint8_t> out(windows.size());
+        form.writeMeans(sums.data() + 1, n, width, out.data());
+        for (int x = 0; x < width; ++x) ASSERT_EQ(out[x], windows[x] / area) << windows[x] << " / " << area;
+    }
 }
 
 struct BlurCase {
@@ -298,14 +274,12 @@ TEST(BoxBlurs, EveryLevelSumsTheRealFrame) {
                     const auto picture = TestPicture(c.width, c.height, bits, unsigned(c.size), structured);
                     const auto frame =
                         pcltest::StretchAndBlitFrame(*picture, copyEdge, n / 2, n / 2, n - 1 - n / 2, n - 1 - n / 2);
-                    ForEachCpuLevel([&](CpuLevel level) {
-                        SCOPED_TRACE(testing::Message() << LevelName(level) << ", " << bits << " bits, edge "
-                                                        << copyEdge << ", " << c.width << "x" << c.height << " size "
-                                                        << c.size << (structured ? ", structured" : ""));
-                        FCObjImage image(*picture);
-                        ImgBlur_Box(image, c.size, copyEdge, nullptr);
-                        ExpectPixels(image, [&](int x, int y) { return FromFrame(*frame, n, x, y, bits); });
-                    });
+                    SCOPED_TRACE(testing::Message() << bits << " bits, edge " << copyEdge << ", " << c.width << "x"
+                                                    << c.height << " size " << c.size
+                                                    << (structured ? ", structured" : ""));
+                    FCObjImage image(*picture);
+                    ImgBlur_Box(image, c.size, copyEdge, nullptr);
+                    ExpectPixels(image, [&](int x, int y) { return FromFrame(*frame, n, x, y, bits); });
                 }
         }
 }
@@ -316,35 +290,29 @@ TEST(BoxBlurs, EveryLevelOfTheWhiteFramedBlursSumsTheRealFrame) {
         const auto picture = TestPicture(c.width, c.height, 32, unsigned(c.width), true);
         DibImage frame;
         ASSERT_TRUE(rastrelle::FrameInWhite(*picture, n / 2, n / 2, n - 1 - n / 2, n - 1 - n / 2, frame));
-        ForEachCpuLevel([&](CpuLevel level) {
-            SCOPED_TRACE(testing::Message() << LevelName(level) << ", " << c.width << "x" << c.height << " size "
-                                            << c.size);
-            IMAGE_FILTER_PARAM param{};
-            param.nFilterID = 3;
-            param.nValue = c.size;
-            DibImage dst;
-            ASSERT_EQ(ImageFitler(&dst, picture.get(), &param, nullptr), 1);
-            ExpectPixels(dst, [&](int x, int y) { return FromFrame(frame, n, x, y, 32); });
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " size " << c.size);
+        IMAGE_FILTER_PARAM param{};
+        param.nFilterID = 3;
+        param.nValue = c.size;
+        DibImage dst;
+        ASSERT_EQ(ImageFitler(&dst, picture.get(), &param, nullptr), 1);
+        ExpectPixels(dst, [&](int x, int y) { return FromFrame(frame, n, x, y, 32); });
 
-            FCObjImage ramped(*picture);
-            ShadowImplement2(&ramped, c.size);
-            ExpectPixels(ramped, [&](int x, int y) {
-                Bgra p = FromFrame(frame, n, x, y, 32);
-                p[3] = p[3] < 128 ? 0 : uint8_t(2 * p[3] - 256);
-                return p;
-            });
+        FCObjImage ramped(*picture);
+        ShadowImplement2(&ramped, c.size);
+        ExpectPixels(ramped, [&](int x, int y) {
+            Bgra p = FromFrame(frame, n, x, y, 32);
+            p[3] = p[3] < 128 ? 0 : uint8_t(2 * p[3] - 256);
+            return p;
         });
     }
 }
 
 TEST(BoxBlurs, ProgressIsTheSameAtEveryLevel) {
-    ForEachCpuLevel([&](CpuLevel level) {
-        SCOPED_TRACE(LevelName(level));
-        ProgressLog progress;
-        const auto image = RandomImage(9, 7, 32, 3);
-        ImgBlur_Box(*image, 5, 1, &progress);
-        EXPECT_EQ(progress.reports, (std::vector<int>{0, 14, 28, 42, 57, 71, 85}));
-    });
+    ProgressLog progress;
+    const auto image = RandomImage(9, 7, 32, 3);
+    ImgBlur_Box(*image, 5, 1, &progress);
+    EXPECT_EQ(progress.reports, (std::vector<int>{0, 14, 28, 42, 57, 71, 85}));
 }
 
 }  // namespace

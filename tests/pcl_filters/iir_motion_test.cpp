@@ -1,7 +1,7 @@
 #include <rastrelle/pcl_blur.h>
 
 #include "filter_images.h"
-#include "cpu_levels.h"
+#include "support/isa_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,6 @@
 #include <numeric>
 
 using namespace filtertest;
-using filtertest::ForEachCpuLevel;
-using filtertest::LevelName;
-using rastrelle::CpuLevel;
 
 namespace {
 
@@ -102,8 +99,8 @@ TEST(GaussIIRBlurImage, InPlaceGivesTheSameResultAndEachRowIsReported) {
     EXPECT_EQ(progress.reports, (std::vector<int>{0, 25, 50, 75}));
 }
 
-// Each instruction-set level filters several rows at once; all give the one-row reference's
-// bytes (the scalar level), into another image and in place, and report every row in turn.
+// The vector levels filter several rows at once; they give the one-row reference's bytes (the
+// scalar level), into another image and in place, and report every row in turn.
 TEST(GaussIIRBlurImage, EveryLevelGivesTheOneRowReferenceBytes) {
     for (int bits : {24, 32})
         for (const Size size : kAwkwardSizes)
@@ -111,23 +108,22 @@ TEST(GaussIIRBlurImage, EveryLevelGivesTheOneRowReferenceBytes) {
                 for (int radius : {-5, 1, 5, 20, 1000}) {
                     SCOPED_TRACE(testing::Message() << bits << " bits, " << size.width << " x " << size.height
                                                     << ", radius " << radius);
-                    std::vector<uint8_t> reference, inPlaceReference;
                     std::vector<int> rows;
                     for (int y = 0; y < size.height; ++y) rows.push_back(y * 100 / size.height);
-                    ForEachCpuLevel([&](CpuLevel level) {
+                    // Into another image with progress, and in place without.
+                    const auto run = [&] {
                         const auto dst = RandomImage(size.width, size.height, bits, 9);
                         ProgressLog progress;
                         GaussIIRBlurImage(*dst, *src, radius, &progress);
-                        EXPECT_EQ(progress.reports, rows) << LevelName(level);
+                        EXPECT_EQ(progress.reports, rows);
                         FCObjImage inPlace(*src);
                         GaussIIRBlurImage(inPlace, inPlace, radius, nullptr);
-                        if (level == CpuLevel::kScalar) {
-                            reference = pcltest::PixelBytes(*dst);
-                            inPlaceReference = pcltest::PixelBytes(inPlace);
-                        }
-                        EXPECT_EQ(pcltest::PixelBytes(*dst), reference) << LevelName(level);
-                        EXPECT_EQ(pcltest::PixelBytes(inPlace), inPlaceReference) << LevelName(level);
-                    });
+                        return std::pair(pcltest::PixelBytes(*dst), pcltest::PixelBytes(inPlace));
+                    };
+                    const auto reference = test_support::AtScalar(run);
+                    const auto [into, inPlace] = run();
+                    EXPECT_EQ(into, reference.first);
+                    EXPECT_EQ(inPlace, reference.second);
                 }
 }
 
@@ -231,13 +227,13 @@ TEST(MotionBlur, EveryLevelGivesTheReferenceBytes) {
                 IMAGE_FILTER_PARAM param{};
                 param.nValue = length;
                 param.nParam1 = direction;
-                std::vector<uint8_t> reference;
-                ForEachCpuLevel([&](CpuLevel level) {
+                const auto run = [&] {
                     DibImage dst;
-                    ASSERT_EQ(MotionBlur(&dst, src.get(), &param, nullptr), 1);
-                    if (level == CpuLevel::kScalar) reference = pcltest::PixelBytes(dst);
-                    EXPECT_EQ(pcltest::PixelBytes(dst), reference) << LevelName(level);
-                });
+                    EXPECT_EQ(MotionBlur(&dst, src.get(), &param, nullptr), 1);
+                    return pcltest::PixelBytes(dst);
+                };
+                const auto reference = test_support::AtScalar(run);
+                EXPECT_EQ(run(), reference);
             }
         }
 }

@@ -5,8 +5,8 @@
 #include <rastrelle/handles.h>
 #include <rastrelle/pcl_shadow.h>
 
-#include "cpu_levels.h"
 #include "filter_images.h"
+#include "support/isa_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 #include <cstdlib>
 
 using namespace filtertest;
-using rastrelle::CpuLevel;
 
 namespace {
 
@@ -50,17 +49,14 @@ TEST(DropShadow, EveryLevelGivesTheShadowOfTheImageFunctions) {
                 for (int y = 0; y < c.height; ++y)
                     for (int x = 0; x < c.width; ++x) rastrelle::Pixel32(*picture, x, y)[3] = 255;
             tagSHADOWDATA data{c.smooth, tagRGBQUAD{20, 140, 250, 9}, c.alpha, c.offsetX, c.offsetY};
-            const auto expected = StepByStep(*picture, data);
-            ForEachCpuLevel([&](CpuLevel level) {
-                SCOPED_TRACE(testing::Message() << LevelName(level) << ", " << c.width << "x" << c.height << " smooth "
-                                                << c.smooth << " offset " << c.offsetX << "," << c.offsetY
-                                                << " alpha " << c.alpha << (opaque ? ", opaque" : ""));
-                const auto dst = pcltest::MakeImage(2, 2, 32);
-                ImgAddShadow(*dst, *picture, &data, nullptr);
-                ASSERT_EQ(rastrelle::ImageWidth(*dst), rastrelle::ImageWidth(*expected));
-                ASSERT_EQ(rastrelle::ImageHeight(*dst), rastrelle::ImageHeight(*expected));
-                EXPECT_EQ(pcltest::PixelBytes(*dst), pcltest::PixelBytes(*expected));
-            });
+            const auto expected = test_support::AtScalar([&] { return StepByStep(*picture, data); });
+            SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " smooth " << c.smooth << " offset " << c.offsetX << "," << c.offsetY
+                                            << " alpha " << c.alpha << (opaque ? ", opaque" : ""));
+            const auto dst = pcltest::MakeImage(2, 2, 32);
+            ImgAddShadow(*dst, *picture, &data, nullptr);
+            ASSERT_EQ(rastrelle::ImageWidth(*dst), rastrelle::ImageWidth(*expected));
+            ASSERT_EQ(rastrelle::ImageHeight(*dst), rastrelle::ImageHeight(*expected));
+            EXPECT_EQ(pcltest::PixelBytes(*dst), pcltest::PixelBytes(*expected));
         }
 }
 

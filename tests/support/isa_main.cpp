@@ -1,4 +1,4 @@
-// The test programs' main: --isa=scalar|sse2|avx2 holds the IPP layer's primitives to that level.
+// The test programs' main: --isa=scalar|sse2|avx2 holds all vector code to that level.
 #include "support/isa_levels.h"
 
 #include <gtest/gtest.h>

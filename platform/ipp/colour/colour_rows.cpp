@@ -1,8 +1,9 @@
 // The scalar row forms of the colour conversions, and the pick among the levels.
 #include "colour/colour_rows.h"
 
+#include <kxipp/forms.h>
+
 #include "colour/lane_rows.h"
-#include "core/forms.h"
 
 namespace kxipp {
 

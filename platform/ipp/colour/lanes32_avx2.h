@@ -3,7 +3,7 @@
 // them carries it too (with flatten, so that the kernels and the operations are inlined into it).
 #pragma once
 
-#include "core/cpu.h"
+#include <kxipp/cpu.h>
 
 #include <immintrin.h>
 

@@ -1,5 +1,5 @@
-// The processor probe and the test cap on the level primitives run at.
-#include "core/cpu.h"
+// The processor probe and the test cap on the level vector code runs at.
+#include <kxipp/cpu.h>
 
 #include <algorithm>
 #include <atomic>

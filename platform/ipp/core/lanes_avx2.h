@@ -1,6 +1,6 @@
 // The AVX2 operations type of the kernels written once for every level (see core/lanes.h). A file
 // includes it, and the kernels it instantiates, between KXIPP_AVX2_BEGIN and KXIPP_AVX2_END
-// (core/cpu.h), after every other header: each function defined there carries the AVX2 target as
+// (<kxipp/cpu.h>), after every other header: each function defined there carries the AVX2 target as
 // KXIPP_AVX2 would give it, and only that file's own types instantiate them.
 #pragma once
 

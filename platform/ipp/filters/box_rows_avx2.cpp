@@ -1,5 +1,6 @@
 // The AVX2 box row passes, 32 bytes a step.
-#include "core/cpu.h"
+#include <kxipp/cpu.h>
+
 #include "filters/box_rows.h"
 
 #include <immintrin.h>

@@ -3,8 +3,9 @@
 // Apart from ipp_filter_fixed.cpp, whose entry points a test program may replace.
 #include "ipp_filter_fixed.h"
 
+#include <kxipp/forms.h>
+
 #include "copy/replicated_work.h"
-#include "core/forms.h"
 #include "filters/filter_args.h"
 #include "filters/gauss_filter.h"
 

@@ -4,9 +4,10 @@
 // for the masks they take, and the replicated form reads its source through the edge there.
 #include "ipp_filter_box.h"
 
+#include <kxipp/forms.h>
+
 #include "copy/replicated_work.h"
 #include "core/exact_divider.h"
-#include "core/forms.h"
 #include "filters/box_filter.h"
 #include "filters/filter_args.h"
 

@@ -3,7 +3,8 @@
 // passes of filters/gauss_rows.h.
 #include "ipp_filter_fixed.h"
 
-#include "core/forms.h"
+#include <kxipp/forms.h>
+
 #include "filters/filter_args.h"
 #include "filters/gauss_filter.h"
 #include "filters/row_window.h"

@@ -1,7 +1,8 @@
 // The plain C++ median row kernels, and the pick among the levels.
 #include "filters/median_rows.h"
 
-#include "core/forms.h"
+#include <kxipp/forms.h>
+
 #include "filters/median_row_entries.h"
 #include "filters/median_row_forms.h"
 

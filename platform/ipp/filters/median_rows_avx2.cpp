@@ -1,5 +1,6 @@
 // The AVX2 median row kernels, 32 bytes at a time.
-#include "core/cpu.h"
+#include <kxipp/cpu.h>
+
 #include "filters/median_row_forms.h"
 #include "ipp_types.h"
 

@@ -3,7 +3,8 @@
 // across, rounded to nearest. The vector form gives the same bytes as the scalar one.
 #pragma once
 
-#include "core/cpu.h"
+#include <kxipp/cpu.h>
+
 #include "ipp_types.h"
 
 #include <cstdint>

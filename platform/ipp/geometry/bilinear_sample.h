@@ -3,7 +3,8 @@
 // elsewhere, and blended into the destination by the share of the pixel the picture covers.
 #pragma once
 
-#include "core/cpu.h"
+#include <kxipp/cpu.h>
+
 #include "core/roi.h"
 #include "geometry/bilinear_pixel.h"
 #include "ipp_types.h"

@@ -1,6 +1,7 @@
 #include "ipp_rotate.h"
 
-#include "core/forms.h"
+#include <kxipp/forms.h>
+
 #include "core/interpolation.h"
 #include "core/roi.h"
 #include "geometry/bilinear_sample.h"

@@ -1,7 +1,8 @@
 // The plain C++ resampling passes, and the pick among the levels.
 #include "geometry/resize_passes.h"
 
-#include "core/forms.h"
+#include <kxipp/forms.h>
+
 #include "geometry/resize_fixed_point.h"
 #include "geometry/resize_pass_forms.h"
 

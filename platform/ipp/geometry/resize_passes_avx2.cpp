@@ -1,5 +1,6 @@
 // The AVX2 resampling passes.
-#include "core/cpu.h"
+#include <kxipp/cpu.h>
+
 #include "geometry/resize_fixed_point.h"
 #include "geometry/resize_pass_forms.h"
 

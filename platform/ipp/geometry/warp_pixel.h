@@ -2,7 +2,8 @@
 // written, and with what. This is the reference every row form agrees with and falls back on.
 #pragma once
 
-#include "core/cpu.h"
+#include <kxipp/cpu.h>
+
 #include "geometry/warp_sampler.h"
 
 #include <algorithm>

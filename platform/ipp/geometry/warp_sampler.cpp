@@ -1,7 +1,8 @@
 // The warps' shared driver: argument checks, the source area, and the rows cut to their spans.
 #include "geometry/warp_sampler.h"
 
-#include "core/forms.h"
+#include <kxipp/forms.h>
+
 #include "core/interpolation.h"
 #include "core/roi.h"
 #include "geometry/warp_rows.h"

@@ -1,7 +1,8 @@
 // The plain C++ row kernels of erosion and dilation, and the pick among the levels.
 #include "morphology/pick_rows.h"
 
-#include "core/forms.h"
+#include <kxipp/forms.h>
+
 #include "morphology/pick_row_entries.h"
 #include "morphology/pick_row_forms.h"
 

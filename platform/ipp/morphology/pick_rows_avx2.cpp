@@ -1,5 +1,6 @@
 // The AVX2 row kernels of erosion and dilation, 32 bytes at a time.
-#include "core/cpu.h"
+#include <kxipp/cpu.h>
+
 #include "ipp_types.h"
 #include "morphology/pick_row_forms.h"
 

@@ -1,4 +1,5 @@
-// The instruction-set levels the layer's primitives come in, and the one level in force.
+// The instruction-set levels vector code comes in, and the one level in force: one probe for the IPP
+// layer's primitives and the library's own kernels above it, so that one cap holds both.
 #pragma once
 
 namespace kxipp {
@@ -9,10 +10,10 @@ enum class Isa { Scalar, Sse2, Avx2 };
 // What the processor offers, asked once.
 Isa ProbedIsa();
 
-// The level primitives run at: the processor's, lowered by CapIsa.
+// The level vector code runs at: the processor's, lowered by CapIsa.
 Isa ActiveIsa();
 
-// For tests: no primitive runs above cap from now on (Isa::Avx2 lifts the cap). Returns the cap
+// For tests: no primitive or kernel runs above cap from now on (Isa::Avx2 lifts the cap). Returns the cap
 // that was in force.
 Isa CapIsa(Isa cap);
 

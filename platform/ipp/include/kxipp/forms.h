@@ -2,7 +2,7 @@
 // hand the form down: never per row or per pixel.
 #pragma once
 
-#include "core/cpu.h"
+#include <kxipp/cpu.h>
 
 namespace kxipp {
 
