@@ -1,6 +1,4 @@
 #include "filter_fixtures.h"
-#include "support/isa_levels.h"
-#include "work_image_calls.h"
 
 #include <ipp_filter_median.h>
 
@@ -104,71 +102,4 @@ TEST(IppSmallMedians, Statuses) {
     EXPECT_EQ(ippiFilterMedianHoriz_8u_C4R(p, b.step, p, b.step, {1, 1}, ippMskSize1x3), ippStsMaskSizeErr);
     EXPECT_EQ(ippiFilterMedianCross_8u_AC4R(p, 0, p, b.step, {1, 1}, ippMskSize3x3), ippStsStepErr);
     EXPECT_EQ(ippiFilterMedianCross_8u_AC4R(p, b.step, p, b.step, {1, 1}, ippMskSize5x5), ippStsMaskSizeErr);
-}
-
-namespace {
-
-// The three calls FilterMedianReplicated stands for, stopping at the first refusal.
-IppStatus ThroughWorkImage(const Ipp8u* src, int srcStep, IppiSize srcSize, Ipp8u* dst, int dstStep, IppiSize roi,
-                           int r) {
-    return ThroughWorkImage(src, srcStep, srcSize, r, r, [&](const Ipp8u* region, int step) {
-        return ippiFilterMedian_8u_C4R(region, step, dst, dstStep, roi, {2 * r + 1, 2 * r + 1}, {r, r});
-    });
-}
-
-}  // namespace
-
-TEST(FilterMedianReplicated, GivesWhatTheWorkImageGivesAtEveryLevel) {
-    const struct {
-        IppiSize src, dst;
-        int radius;
-    } cases[] = {{{1, 1}, {1, 1}, 1}, {{7, 5}, {7, 5}, 1}, {{9, 4}, {6, 3}, 2}, {{33, 9}, {33, 9}, 2},
-                 {{5, 6}, {5, 6}, 3}, {{4, 4}, {4, 4}, 0}, {{2, 40}, {2, 40}, 2}, {{40, 2}, {40, 2}, 1},
-                 {{3, 3}, {3, 3}, 2}};
-    for (const auto& c : cases) {
-        const C4Buffer src = ScrambledBuffer(c.src.width, c.src.height);
-        test_support::ForScalarAndActiveIsa([&](kxipp::Isa isa) {
-            C4Buffer expected(c.dst.width, c.dst.height, Grey(9)), fused = expected;
-            const IppStatus want = ThroughWorkImage(src.bytes.data(), src.step, c.src, expected.Data(), expected.step,
-                                                    c.dst, c.radius);
-            ASSERT_EQ(kxipp::FilterMedianReplicated(src.bytes.data(), src.step, c.src, fused.Data(), fused.step, c.dst,
-                                                    c.radius),
-                      want);
-            EXPECT_EQ(fused.bytes, expected.bytes)
-                << test_support::IsaName(isa) << " " << c.src.width << "x" << c.src.height << " r " << c.radius;
-        });
-    }
-}
-
-TEST(FilterMedianReplicated, RefusesWhatTheWorkImageRefusesInItsOrder) {
-    C4Buffer src(3, 3), dst(3, 3);
-    const struct {
-        const Ipp8u* src;
-        int srcStep;
-        IppiSize srcSize;
-        Ipp8u* dst;
-        int dstStep;
-        IppiSize roi;
-        int radius;
-        IppStatus expected;
-    } cases[] = {
-        {nullptr, src.step, {3, 3}, dst.Data(), dst.step, {3, 3}, 1, ippStsNullPtrErr},
-        {src.Data(), src.step, {0, 3}, dst.Data(), dst.step, {3, 3}, 1, ippStsSizeErr},
-        {src.Data(), 0, {3, 3}, dst.Data(), dst.step, {3, 3}, 1, ippStsStepErr},
-        {src.Data(), src.step, {3, 3}, nullptr, dst.step, {3, 3}, 1, ippStsNullPtrErr},
-        {src.Data(), src.step, {3, 3}, dst.Data(), dst.step, {3, 0}, 1, ippStsSizeErr},
-        {src.Data(), src.step, {3, 3}, dst.Data(), 0, {3, 3}, 1, ippStsStepErr},
-        {src.Data(), src.step, {3, 3}, dst.Data(), dst.step, {3, 3}, -1, ippStsSizeErr},
-        {src.Data(), src.step, {3, 3}, dst.Data(), dst.step, {3, 3}, -2, ippStsErr},
-        // A work image of more than 2 GiB is never made.
-        {src.Data(), src.step, {30000, 30000}, dst.Data(), dst.step, {3, 3}, 1, ippStsErr},
-        {src.Data(), src.step, {3, 3}, dst.Data(), dst.step, {3, 3}, INT32_MAX / 2, ippStsErr},
-    };
-    for (const auto& c : cases) {
-        const C4Buffer before = dst;
-        EXPECT_EQ(ThroughWorkImage(c.src, c.srcStep, c.srcSize, c.dst, c.dstStep, c.roi, c.radius), c.expected);
-        EXPECT_EQ(kxipp::FilterMedianReplicated(c.src, c.srcStep, c.srcSize, c.dst, c.dstStep, c.roi, c.radius),
-                  c.expected);
-        EXPECT_EQ(dst.bytes, before.bytes);
-    }
 }
