@@ -3,6 +3,7 @@
 #include <rastrelle/accel_filters.h>
 
 #include "accel/accel_images.h"
+#include "accel/distinct_source.h"
 #include "accel/filter_failure.h"
 #include "accel/sized_images.h"
 #include "accel/square_mask.h"
@@ -43,7 +44,7 @@ int WithEnlargedDestination(void* d, void* s, int r, Blur blur) {
     if (!d || !As32Bit(s)) return 0;
     const DistinctSource source(d, s);
     if (!source.Get()) return 0;
-    const Image32 src = *As32Bit(source.Get());
+    const Image32 src = *source.Get();
     const auto dst = EnlargedDestination(d, src, r);
     if (!dst) return 0;
     return blur(src, *dst);

@@ -30,15 +30,16 @@ void FillOutside(void* dst, const Image32& d, const Image32& s) {
 int ConvertInto(void* dst, void* src, ColourConversion convertOpaque) {
     if (!PassStandardChecks(dst, src)) return 0;
     // The conversions are not in-place ones, so one image as both takes its colours from a copy.
-    return WithDistinctSource(dst, src, [&](const Image32& d, const Image32& s) {
-        if (d.width < s.width || d.height < s.height) return 0;
-        FillOutside(dst, d, s);
-        if (const IppStatus status = convertOpaque(s.bits, s.pitch, d.bits, d.pitch, s.Size()); status < 0) {
-            LogIppStatus(status);
-            return 0;
-        }
-        return 1;
-    });
+    const DistinctSource source(dst, src);
+    if (!source.Get()) return 0;
+    const Image32 d = *As32Bit(dst), s = *source.Get();
+    if (d.width < s.width || d.height < s.height) return 0;
+    FillOutside(dst, d, s);
+    if (const IppStatus status = convertOpaque(s.bits, s.pitch, d.bits, d.pitch, s.Size()); status < 0) {
+        LogIppStatus(status);
+        return 0;
+    }
+    return 1;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <rastrelle/accel_filters.h>
 
 #include "accel/accel_images.h"
+#include "accel/distinct_source.h"
 #include "accel/filter_failure.h"
 #include "accel/sized_images.h"
 #include "accel/square_mask.h"
@@ -80,7 +81,7 @@ extern "C" int MakeImageFrame(void* d, void* s, unsigned char byBlue, unsigned c
     if (!d || !As32Bit(s) || nRadius < 0) return 0;
     const DistinctSource source(d, s);
     if (!source.Get()) return 0;
-    const Image32 src = *As32Bit(source.Get());
+    const Image32 src = *source.Get();
     const int r = nRadius;
     if (r == 0) return CopyUnframed(d, src);
 

@@ -82,9 +82,9 @@ int Morph(int operation, const Image32& dst, const Image32& src) {
 extern "C" int MorphImage(void* d, void* s, int operation) {
     if (!PassStandardChecks(d, s)) return 0;
     // The gradient's alpha copy reads S after the gradient has written D.
-    if (operation == MORPH_GRADIENT)
-        return WithDistinctSource(d, s, [](const Image32& dst, const Image32& src) { return Morph(MORPH_GRADIENT, dst, src); });
-    return Morph(operation, *As32Bit(d), *As32Bit(s));
+    if (operation != MORPH_GRADIENT) return Morph(operation, *As32Bit(d), *As32Bit(s));
+    const DistinctSource source(d, s);
+    return source.Get() ? Morph(MORPH_GRADIENT, *As32Bit(d), *source.Get()) : 0;
 }
 
 int ErodeImageOne(void* d, void* s) {

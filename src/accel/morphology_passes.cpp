@@ -5,6 +5,7 @@
 #include <rastrelle/fills_blits.h>
 
 #include "accel/accel_images.h"
+#include "accel/distinct_source.h"
 #include "accel/sized_images.h"
 #include "core/bgra_layout.h"
 
@@ -66,7 +67,7 @@ extern "C" int DilateImage(void* d, void* s, int nPasses) {
 
     const DistinctSource source(d, s);
     if (!source.Get()) return 0;
-    const Image32 from = *As32Bit(source.Get());
+    const Image32 from = *source.Get();
     const int64_t n = nPasses;
     const auto canvas = SizeDestination(d, from.width + 2 * n, from.height + 2 * n);
     if (!canvas) return 0;

@@ -62,7 +62,8 @@ int ToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, I
 
 extern "C" int ImageAlphaComp(void* base, void* overlay, int x, int y) {
     if (!PassStandardChecks(base, overlay)) return 0;
-    return WithDistinctSource(base, overlay, [&](const Image32& b, const Image32& o) { return Compose(b, o, x, y); });
+    const DistinctSource source(base, overlay);
+    return source.Get() ? Compose(*As32Bit(base), *source.Get(), x, y) : 0;
 }
 
 extern "C" int MakeBorder(void* D, void* S, int nMaxWidth, int nMaxHeight, int y, int x) {

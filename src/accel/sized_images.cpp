@@ -15,12 +15,6 @@ std::optional<Image32> SizeDestination(void* destination, int64_t width, int64_t
     return image;
 }
 
-DistinctSource::DistinctSource(void* destination, void* source) : source_(source) {
-    if (destination != source) return;
-    copy_.reset(DICreate());
-    source_ = DICopyImage(copy_.get(), source) ? copy_.get() : nullptr;
-}
-
 IppiSize InsetRegion(const Image32& image, int k) {
     const int64_t width = int64_t{image.width} - 2 * int64_t{k};
     const int64_t height = int64_t{image.height} - 2 * int64_t{k};

@@ -1,4 +1,4 @@
-// Destinations that an operation re-sizes itself, and sources kept apart from them.
+// Destinations that an operation re-sizes itself, and the regions inset in them.
 #pragma once
 
 #include "accel/accel_images.h"
@@ -17,20 +17,6 @@ inline bool HoldsRegionOf(const Image32& outer, const Image32& inner) {
 // (a host's image may refuse new geometry and keep its own), nullopt otherwise. Sides outside
 // the int range are never given.
 std::optional<Image32> SizeDestination(void* destination, int64_t width, int64_t height);
-
-// The source of an operation that re-sizes its destination: a copy of it when destination and
-// source are one image, so that sizing the destination does not take the source's pixels away.
-class DistinctSource {
-public:
-    DistinctSource(void* destination, void* source);
-    // The image to read; null when the copy could not be made.
-    void* Get() const { return source_; }
-    DistinctSource(const DistinctSource&) = delete;
-
-private:
-    OwnedImage copy_;
-    void* source_;
-};
 
 // The pixel (k, k) of an image, where a region inset by k starts; the start of the pixel block
 // when the region is empty (IPP refuses an empty region before it reads), so no address outside

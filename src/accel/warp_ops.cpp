@@ -32,13 +32,14 @@ enum class FailureLog { kSilent, kLogged };
 
 int WarpOntoQuad(void* D, void* S, const double quadrilateral[4][2], QuadWarp warp, FailureLog failureLog) {
     if (!PassStandardChecks(D, S)) return 0;
-    return WithDistinctSource(D, S, [&](const Image32& d, const Image32& s) {
-        const SourceQuad source(s);
-        const IppStatus status = warp(s.bits, s.Size(), s.pitch, s.Rect(), source.corners, d.bits, d.pitch, d.Rect(),
-                                      quadrilateral, kWarpMode);
-        if (status < 0 && failureLog == FailureLog::kLogged) LogIppStatus(status);
-        return status >= 0 ? 1 : 0;
-    });
+    const DistinctSource source(D, S);
+    if (!source.Get()) return 0;
+    const Image32 d = *As32Bit(D), s = *source.Get();
+    const SourceQuad quad(s);
+    const IppStatus status = warp(s.bits, s.Size(), s.pitch, s.Rect(), quad.corners, d.bits, d.pitch, d.Rect(),
+                                  quadrilateral, kWarpMode);
+    if (status < 0 && failureLog == FailureLog::kLogged) LogIppStatus(status);
+    return status >= 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -54,21 +55,22 @@ extern "C" int ImageWarpAffineQuad(void* D, void* S, const double quadrilateral[
 extern "C" int ImageGeometry(void* D, void* S, double dAngle, double dOffsetX, double dOffsetY, double dScaleX,
                              double dScaleY) {
     if (!PassStandardChecks(D, S)) return 0;
-    return WithDistinctSource(D, S, [&](const Image32& d, const Image32& s) {
-        const double theta = dAngle * kPi / kHalfTurnDegrees;
-        const double sn = std::sin(theta), cs = std::cos(theta);
-        const double cx = static_cast<double>(s.width >> 1), cy = static_cast<double>(s.height >> 1);
-        const double sx = dScaleX, sy = dScaleY;
-        const double coeffs[2][3] = {
-            {cs * sx, sx * sn, ((dOffsetX + cx) - cy * sx * sn) - cx * sx * cs},
-            {(-sy) * sn, cs * sy, ((cy - dOffsetY) + cx * sy * sn) - cy * sy * cs},
-        };
-        if (const IppStatus status =
-                ippiWarpAffine_8u_C4R(s.bits, s.Size(), s.pitch, s.Rect(), d.bits, d.pitch, d.Rect(), coeffs, kWarpMode);
-            status < 0) {
-            LogIppStatus(status);
-            return 0;
-        }
-        return 1;
-    });
+    const DistinctSource source(D, S);
+    if (!source.Get()) return 0;
+    const Image32 d = *As32Bit(D), s = *source.Get();
+    const double theta = dAngle * kPi / kHalfTurnDegrees;
+    const double sn = std::sin(theta), cs = std::cos(theta);
+    const double cx = static_cast<double>(s.width >> 1), cy = static_cast<double>(s.height >> 1);
+    const double sx = dScaleX, sy = dScaleY;
+    const double coeffs[2][3] = {
+        {cs * sx, sx * sn, ((dOffsetX + cx) - cy * sx * sn) - cx * sx * cs},
+        {(-sy) * sn, cs * sy, ((cy - dOffsetY) + cx * sy * sn) - cy * sy * cs},
+    };
+    if (const IppStatus status =
+            ippiWarpAffine_8u_C4R(s.bits, s.Size(), s.pitch, s.Rect(), d.bits, d.pitch, d.Rect(), coeffs, kWarpMode);
+        status < 0) {
+        LogIppStatus(status);
+        return 0;
+    }
+    return 1;
 }
