@@ -11,6 +11,9 @@
 #include <ipp_morph_adv.h>
 #include <ipp_morphology.h>
 
+#include <emmintrin.h>
+
+#include <cstdint>
 #include <memory>
 
 using namespace rastrelle;
@@ -55,13 +58,26 @@ IppStatus RunMorphology(int operation, const Image32& s, const Image32& d, IppiM
     }
 }
 
+// Pixel x of a row keeps its colour bytes and takes the alpha byte of pixel x of from: four
+// pixels at a time, then one by one.
+void CopyAlphaRow(const Ipp8u* from, Ipp8u* to, int width) {
+    constexpr uint32_t kAlphaBits = uint32_t{0xFF} << (8 * kAlphaByte);
+    constexpr int kStep = sizeof(__m128i) / kPixelBytes;
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(kAlphaBits));
+    int x = 0;
+    for (; x + kStep <= width; x += kStep) {
+        const auto* source = reinterpret_cast<const __m128i*>(from + kPixelBytes * x);
+        auto* pixels = reinterpret_cast<__m128i*>(to + kPixelBytes * x);
+        _mm_storeu_si128(pixels, _mm_or_si128(_mm_andnot_si128(alpha, _mm_loadu_si128(pixels)),
+                                              _mm_and_si128(alpha, _mm_loadu_si128(source))));
+    }
+    for (; x < width; ++x) to[kPixelBytes * x + kAlphaByte] = from[kPixelBytes * x + kAlphaByte];
+}
+
 // Every pixel's alpha byte from S into D (equal sizes).
 void CopyAlpha(const Image32& s, const Image32& d) {
-    for (int y = 0; y < d.height; ++y) {
-        const Ipp8u* from = s.bits + std::ptrdiff_t(y) * s.pitch;
-        Ipp8u* to = d.bits + std::ptrdiff_t(y) * d.pitch;
-        for (int x = 0; x < d.width; ++x) to[kPixelBytes * x + kAlphaByte] = from[kPixelBytes * x + kAlphaByte];
-    }
+    for (int y = 0; y < d.height; ++y)
+        CopyAlphaRow(s.bits + std::ptrdiff_t(y) * s.pitch, d.bits + std::ptrdiff_t(y) * d.pitch, d.width);
 }
 
 // The operation on images of equal size.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace rastrelle;
 
 namespace {
@@ -16,26 +18,29 @@ bool OnRing(void* image, int x, int y) {
 
 }  // namespace
 
+// Widths of whole groups of four pixels, with a few more, and of fewer than four.
 TEST(MorphImage, EveryOperationLeavesTheRingAndGradientTakesSourceAlpha) {
-    OwnedImage s = MakeScrambled(8, 6);
-    for (int op : {MORPH_OPEN, MORPH_CLOSE, MORPH_GRADIENT, MORPH_DILATE, MORPH_ERODE}) {
-        OwnedImage d = MakeImage(8, 6, kMarker);
-        LogCapture log;
-        ASSERT_EQ(MorphImage(d.get(), s.get(), op), 1) << op;
-        EXPECT_TRUE(log.lines.empty());
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 8; ++x) {
-                const uint32_t p = StoredPixel(d.get(), x, y);
-                if (op == MORPH_GRADIENT) {
-                    EXPECT_EQ(p >> 24, StoredPixel(s.get(), x, y) >> 24);
+    for (auto [w, h] : {std::pair{8, 6}, {7, 5}, {3, 3}, {13, 4}}) {
+        OwnedImage s = MakeScrambled(w, h);
+        for (int op : {MORPH_OPEN, MORPH_CLOSE, MORPH_GRADIENT, MORPH_DILATE, MORPH_ERODE}) {
+            OwnedImage d = MakeImage(w, h, kMarker);
+            LogCapture log;
+            ASSERT_EQ(MorphImage(d.get(), s.get(), op), 1) << op;
+            EXPECT_TRUE(log.lines.empty());
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t p = StoredPixel(d.get(), x, y);
+                    if (op == MORPH_GRADIENT) {
+                        EXPECT_EQ(p >> 24, StoredPixel(s.get(), x, y) >> 24) << w << "x" << h << " " << x << "," << y;
+                    }
+                    if (OnRing(d.get(), x, y)) {
+                        const uint32_t kept = op == MORPH_GRADIENT ? 0xFFFFFFu : 0xFFFFFFFFu;
+                        EXPECT_EQ(p & kept, kMarker & kept) << op << " " << x << "," << y;
+                    } else if (op >= MORPH_DILATE) {
+                        EXPECT_EQ(p >> 24, kMarker >> 24);  // colour bytes only
+                    }
                 }
-                if (OnRing(d.get(), x, y)) {
-                    const uint32_t kept = op == MORPH_GRADIENT ? 0xFFFFFFu : 0xFFFFFFFFu;
-                    EXPECT_EQ(p & kept, kMarker & kept) << op << " " << x << "," << y;
-                } else if (op >= MORPH_DILATE) {
-                    EXPECT_EQ(p >> 24, kMarker >> 24);  // colour bytes only
-                }
-            }
+        }
     }
 }
 
