@@ -1,8 +1,8 @@
 // Four 32-bit lanes in an SSE2 register, one pixel or one value per lane, with the operations the
 // colour kernels are written in (colour/lanes32_avx2.h has the same ones on eight lanes): the
-// kernels do 32-bit arithmetic on whole pixels, which the byte operations of core/lanes.h do not
+// kernels do 32-bit arithmetic on whole pixels, which the byte operations of kxipp/lanes.h do not
 // offer. Lanes hold signed values unless an operation says otherwise; "small" lanes lie within
-// -32768..32767. The types are file-local, as core/lanes.h explains.
+// -32768..32767. The types are file-local, as kxipp/lanes.h explains.
 #pragma once
 
 #include <emmintrin.h>

@@ -1,7 +1,7 @@
-// The median filters' row kernels, written once over an operations type O (see core/lanes.h).
+// The median filters' row kernels, written once over an operations type O (see kxipp/lanes.h).
 #pragma once
 
-#include "core/lanes.h"
+#include <kxipp/lanes.h>
 #include "filters/median25_network.h"
 #include "ipp_types.h"
 

@@ -1,4 +1,4 @@
-// The entries of a level's median row kernels over its operations type O (see core/lanes.h).
+// The entries of a level's median row kernels over its operations type O (see kxipp/lanes.h).
 #pragma once
 
 #include "filters/median_kernels.h"

@@ -1,5 +1,6 @@
 // The SSE2 median row kernels, 16 bytes at a time.
-#include "core/lanes_sse2.h"
+#include <kxipp/lanes_sse2.h>
+
 #include "filters/median_row_entries.h"
 #include "filters/median_row_forms.h"
 

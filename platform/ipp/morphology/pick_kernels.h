@@ -1,9 +1,9 @@
 // The row kernels of erosion and dilation, written once over an operations type O (see
-// core/lanes.h). Each runs over the bytes [begin, end), in steps of O::kLanes; out may be one of
+// kxipp/lanes.h). Each runs over the bytes [begin, end), in steps of O::kLanes; out may be one of
 // the inputs.
 #pragma once
 
-#include "core/lanes.h"
+#include <kxipp/lanes.h>
 #include "ipp_types.h"
 
 #include <cstddef>

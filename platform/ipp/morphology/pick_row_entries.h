@@ -1,5 +1,5 @@
 // The entries of a level's erosion and dilation row kernels over its operations type O (see
-// core/lanes.h); row tails take the plain form.
+// kxipp/lanes.h); row tails take the plain form.
 #pragma once
 
 #include "morphology/pick_kernels.h"

@@ -9,7 +9,7 @@
 
 KXIPP_AVX2_BEGIN
 
-#include "core/lanes_avx2.h"
+#include <kxipp/lanes_avx2.h>
 #include "morphology/pick_row_entries.h"
 
 namespace kxipp {

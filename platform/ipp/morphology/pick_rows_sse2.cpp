@@ -1,5 +1,6 @@
 // The SSE2 row kernels of erosion and dilation, 16 bytes at a time.
-#include "core/lanes_sse2.h"
+#include <kxipp/lanes_sse2.h>
+
 #include "morphology/pick_row_entries.h"
 #include "morphology/pick_row_forms.h"
 

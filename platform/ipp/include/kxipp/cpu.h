@@ -24,7 +24,7 @@ Isa CapIsa(Isa cap);
 #define KXIPP_AVX2 __attribute__((target("avx2")))
 
 // The same for every function defined between the two: kernels written once for every level (see
-// core/lanes.h) are instantiated for AVX2 there. Open it after every other header.
+// kxipp/lanes.h) are instantiated for AVX2 there. Open it after every other header.
 #if defined(__clang__)
 #define KXIPP_AVX2_BEGIN _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
 #define KXIPP_AVX2_END _Pragma("clang attribute pop")

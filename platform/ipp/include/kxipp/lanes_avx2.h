@@ -1,0 +1,61 @@
+// The AVX2 operations type of the kernels written once for every level (see kxipp/lanes.h). A file
+// includes it, and the kernels it instantiates, between KXIPP_AVX2_BEGIN and KXIPP_AVX2_END
+// (<kxipp/cpu.h>), after every other header: each function defined there carries the AVX2 target as
+// KXIPP_AVX2 would give it, and only that file's own types instantiate them.
+#pragma once
+
+#include "ipp_types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <immintrin.h>
+
+namespace kxipp {
+
+namespace {
+
+struct Avx2Lanes {
+    using V = __m256i;
+    static constexpr std::ptrdiff_t kLanes = 32;
+    static V Load(const Ipp8u* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    static void Store(Ipp8u* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+    // Bytes i .. i + 31 of out (i a multiple of 4), each pixel's byte 3 kept.
+    static void StoreColour(Ipp8u* out, std::ptrdiff_t i, V v) {
+        const V alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        Store(out + i, _mm256_or_si256(_mm256_and_si256(Load(out + i), alpha), _mm256_andnot_si256(alpha, v)));
+    }
+    static V Min(V a, V b) { return _mm256_min_epu8(a, b); }
+    static V Max(V a, V b) { return _mm256_max_epu8(a, b); }
+    static V Sub(V a, V b) { return _mm256_sub_epi8(a, b); }
+
+    // Every pixel the word w (little-endian: its low byte first).
+    static V Words(uint32_t w) { return _mm256_set1_epi32(static_cast<int>(w)); }
+    static V And(V a, V b) { return _mm256_and_si256(a, b); }
+    static V Xor(V a, V b) { return _mm256_xor_si256(a, b); }
+    // The pixels in the opposite order.
+    static V ReversedPixels(V v) { return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
+    // The 8 x 8 pixels of rows[0 .. 7] turned about the diagonal: pairs, then quadruples within
+    // each half, then the halves.
+    static void TransposePixels(V (&rows)[kLanes / 4]) {
+        constexpr int kSide = kLanes / 4;
+        V t[kSide];
+#pragma GCC unroll 4
+        for (int i = 0; i < kSide; i += 2) {
+            t[i] = _mm256_unpacklo_epi32(rows[i], rows[i + 1]);
+            t[i + 1] = _mm256_unpackhi_epi32(rows[i], rows[i + 1]);
+        }
+        const V u[kSide] = {_mm256_unpacklo_epi64(t[0], t[2]), _mm256_unpackhi_epi64(t[0], t[2]),
+                            _mm256_unpacklo_epi64(t[1], t[3]), _mm256_unpackhi_epi64(t[1], t[3]),
+                            _mm256_unpacklo_epi64(t[4], t[6]), _mm256_unpackhi_epi64(t[4], t[6]),
+                            _mm256_unpacklo_epi64(t[5], t[7]), _mm256_unpackhi_epi64(t[5], t[7])};
+#pragma GCC unroll 4
+        for (int i = 0; i < kSide / 2; ++i) {
+            rows[i] = _mm256_permute2x128_si256(u[i], u[i + kSide / 2], 0x20);
+            rows[i + kSide / 2] = _mm256_permute2x128_si256(u[i], u[i + kSide / 2], 0x31);
+        }
+    }
+};
+
+}  // namespace
+
+}  // namespace kxipp

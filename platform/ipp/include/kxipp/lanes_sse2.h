@@ -1,0 +1,47 @@
+// The SSE2 operations type of the kernels written once for every level (see kxipp/lanes.h).
+#pragma once
+
+#include "ipp_types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <emmintrin.h>
+
+namespace kxipp {
+
+namespace {
+
+struct Sse2Lanes {
+    using V = __m128i;
+    static constexpr std::ptrdiff_t kLanes = 16;
+    static V Load(const Ipp8u* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+    static void Store(Ipp8u* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    // Bytes i .. i + 15 of out (i a multiple of 4), each pixel's byte 3 kept.
+    static void StoreColour(Ipp8u* out, std::ptrdiff_t i, V v) {
+        const V alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        Store(out + i, _mm_or_si128(_mm_and_si128(Load(out + i), alpha), _mm_andnot_si128(alpha, v)));
+    }
+    static V Min(V a, V b) { return _mm_min_epu8(a, b); }
+    static V Max(V a, V b) { return _mm_max_epu8(a, b); }
+    static V Sub(V a, V b) { return _mm_sub_epi8(a, b); }
+
+    // Every pixel the word w (little-endian: its low byte first).
+    static V Words(uint32_t w) { return _mm_set1_epi32(static_cast<int>(w)); }
+    static V And(V a, V b) { return _mm_and_si128(a, b); }
+    static V Xor(V a, V b) { return _mm_xor_si128(a, b); }
+    // The pixels in the opposite order.
+    static V ReversedPixels(V v) { return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)); }
+    // The 4 x 4 pixels of rows[0 .. 3] turned about the diagonal: rows[i] becomes column i.
+    static void TransposePixels(V (&rows)[kLanes / 4]) {
+        const V t0 = _mm_unpacklo_epi32(rows[0], rows[1]), t1 = _mm_unpackhi_epi32(rows[0], rows[1]);
+        const V t2 = _mm_unpacklo_epi32(rows[2], rows[3]), t3 = _mm_unpackhi_epi32(rows[2], rows[3]);
+        rows[0] = _mm_unpacklo_epi64(t0, t2);
+        rows[1] = _mm_unpackhi_epi64(t0, t2);
+        rows[2] = _mm_unpacklo_epi64(t1, t3);
+        rows[3] = _mm_unpackhi_epi64(t1, t3);
+    }
+};
+
+}  // namespace
+
+}  // namespace kxipp
