@@ -38,6 +38,7 @@ void FillPixels(uint32_t pixel, int count, uint8_t* out) {
 
 std::vector<int> NearestIndices(int from, int to) {
     std::vector<int> indices(static_cast<size_t>(to), from - 1);
+    if (to < 2) return indices;  // no step to take: the one sample is the last
     const resample::AxisMap axis = resample::MakeAxis(0, from, to);
     for (int i = 0; i + 1 < to; ++i) indices[i] = axis.At(i).first;
     return indices;

@@ -37,9 +37,11 @@ struct Case {
     int width, height, smooth, offsetX, offsetY, alpha;
 };
 
-// One pixel, odd sizes, blurs wider than the picture, offsets either way, opacities past 100.
+// One pixel, odd sizes, blurs wider than the picture, offsets either way, opacities past 100;
+// pictures without columns or rows, whose shadow is one pixel across or two.
 const Case kCases[] = {{1, 1, 0, 0, 0, 100},  {1, 1, 9, 3, -2, 60},   {7, 3, 3, -4, 5, 100}, {13, 9, 9, 5, 5, 60},
-                       {5, 17, 2, 0, 7, 150}, {31, 6, 33, -9, -1, 40}, {4, 4, 40, 2, 2, 0},  {24, 11, 4, 1, 0, -5}};
+                       {5, 17, 2, 0, 7, 150}, {31, 6, 33, -9, -1, 40}, {4, 4, 40, 2, 2, 0},  {24, 11, 4, 1, 0, -5},
+                       {0, 0, -2, 0, 0, -2},  {0, 5, 3, 2, -1, 60},    {6, 0, 2, -3, 2, 100}, {0, 4, 4, 1, 1, 100}};
 
 TEST(DropShadow, EveryLevelGivesTheShadowOfTheImageFunctions) {
     for (const Case& c : kCases)
