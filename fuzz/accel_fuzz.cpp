@@ -10,6 +10,7 @@
 #include <kxlog.h>
 
 #include "fuzz_input.h"
+#include "fuzz_isa.h"
 #include "fuzz_picture.h"
 
 #include <cmath>
@@ -78,6 +79,7 @@ void Primitives(FuzzInput& in, void* s, void* d) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CapIsaByLastByte(data, size);
     KXLogSetCapture(Discard, nullptr);
     FuzzInput in(data, size);
     void* s = Picture(in, in.Take<uint8_t>() % 8 ? 32 : 24);

@@ -9,6 +9,7 @@
 #include <kxlog.h>
 
 #include "fuzz_input.h"
+#include "fuzz_isa.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,6 +55,7 @@ void Discard(const wchar_t*, void*) {}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CapIsaByLastByte(data, size);
     KXLogSetCapture(Discard, nullptr);
     FuzzInput in(data, size);
     const int op = in.Take<uint8_t>() % 12;

@@ -7,6 +7,7 @@
 
 #include <kxlog.h>
 
+#include "fuzz_isa.h"
 #include "fuzz_picture.h"
 
 #include <cstddef>
@@ -32,6 +33,7 @@ const Filter kFilters[] = {FilterSharpen, FilterGauss, FilterMediaCross, FilterM
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CapIsaByLastByte(data, size);
     KXLogSetCapture(Discard, nullptr);
     FuzzInput in(data, size);
     void* s = FuzzPicture(in, kMaxSide, in.Take<uint8_t>() % 8 ? 32 : 24);

@@ -9,6 +9,7 @@
 
 #include "fuzz_image.h"
 #include "fuzz_input.h"
+#include "fuzz_isa.h"
 
 #include <climits>
 #include <cstddef>
@@ -98,6 +99,7 @@ void Run(FuzzInput& in, FCObjImage& dst, FCObjImage& src) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CapIsaByLastByte(data, size);
     FuzzInput in(data, size);
     auto* src = static_cast<FCObjImage*>(MakeFuzzImage(in, kMaxSide, kDepths));
     const bool inPlace = in.Take<uint8_t>() % 4 == 0;

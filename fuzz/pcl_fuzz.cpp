@@ -11,6 +11,7 @@
 
 #include "fuzz_image.h"
 #include "fuzz_input.h"
+#include "fuzz_isa.h"
 #include "pcl/image_view.h"
 
 #include <cstddef>
@@ -158,6 +159,7 @@ public:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CapIsaByLastByte(data, size);
     FuzzInput in(data, size);
     if (in.Take<uint8_t>() % 8 == 0) {
         RunColourHelpers(in);
