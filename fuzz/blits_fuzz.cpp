@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxSide = 16;
 constexpr int kDepths[] = {0, 1, 8, 16, 24, 32, 32, 32};
 
-void* MakeImage(FuzzInput& in) { return MakeFuzzImage(in, kMaxSide, kDepths); }
+void* MakeImage(FuzzInput& in) { return MakeFuzzImage(in, kMaxSide, kMaxSide, kDepths); }
 
 DibImage* AsImage(void* handle) { return static_cast<DibImage*>(handle); }
 

@@ -17,7 +17,10 @@
 
 namespace {
 
-constexpr int kMaxSide = 12;
+// Rows long enough for several vector steps of every row form and a tail (an AVX2 step takes
+// up to 32 pixels), and enough of them for two bands of 8 x 8 tiles.
+constexpr int kMaxWidth = 40;
+constexpr int kMaxHeight = 16;
 constexpr int kDepths[] = {0, 1, 8, 16, 24, 32, 32, 32};
 // The dispatch's identifiers: its own, the per-pixel range, the stretch and the rotation.
 constexpr int kFilterIds[] = {0, 1, 2, 3, 4, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311,
@@ -101,9 +104,9 @@ void Run(FuzzInput& in, FCObjImage& dst, FCObjImage& src) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CapIsaByLastByte(data, size);
     FuzzInput in(data, size);
-    auto* src = static_cast<FCObjImage*>(MakeFuzzImage(in, kMaxSide, kDepths));
+    auto* src = static_cast<FCObjImage*>(MakeFuzzImage(in, kMaxWidth, kMaxHeight, kDepths));
     const bool inPlace = in.Take<uint8_t>() % 4 == 0;
-    auto* dst = inPlace ? src : static_cast<FCObjImage*>(MakeFuzzImage(in, kMaxSide, kDepths));
+    auto* dst = inPlace ? src : static_cast<FCObjImage*>(MakeFuzzImage(in, kMaxWidth, kMaxHeight, kDepths));
     Run(in, *dst, *src);
     if (!inPlace) DIDestroy(dst);
     DIDestroy(src);

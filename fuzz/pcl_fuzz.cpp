@@ -20,7 +20,10 @@
 
 namespace {
 
-constexpr int kMaxSide = 12;
+// Rows long enough for several vector steps of every row form and a tail (an AVX2 step takes
+// up to 32 pixels), and enough of them for two bands of 8 x 8 tiles.
+constexpr int kMaxWidth = 40;
+constexpr int kMaxHeight = 16;
 constexpr int kDepths[] = {0, 1, 8, 16, 24, 28, 32, 32};
 
 // Sizes that decide how much an effect allocates: small, of either sign.
@@ -28,7 +31,7 @@ int SmallSigned(FuzzInput& in) { return static_cast<int8_t>(in.Take<uint8_t>()) 
 
 // Images made by the handle interface are DibImages; they reach FCObjImage parameters as the
 // library hands them on.
-DibImage* MakeImage(FuzzInput& in) { return static_cast<DibImage*>(MakeFuzzImage(in, kMaxSide, kDepths)); }
+DibImage* MakeImage(FuzzInput& in) { return static_cast<DibImage*>(MakeFuzzImage(in, kMaxWidth, kMaxHeight, kDepths)); }
 
 FCObjImage* AsObj(DibImage* image) { return rastrelle::AsObjImage(image); }
 
