@@ -32,6 +32,19 @@ struct Avx2Lanes {
     static V Words(uint32_t w) { return _mm256_set1_epi32(static_cast<int>(w)); }
     static V And(V a, V b) { return _mm256_and_si256(a, b); }
     static V Xor(V a, V b) { return _mm256_xor_si256(a, b); }
+    static V Or(V a, V b) { return _mm256_or_si256(a, b); }
+    template <int n>
+    static V WordsLeft(V v) {
+        return _mm256_slli_epi32(v, n);
+    }
+    template <int n>
+    static V WordsRight(V v) {
+        return _mm256_srli_epi32(v, n);
+    }
+    static V WordsAbove(V a, V b) { return _mm256_cmpgt_epi32(a, b); }
+    static V Add16(V a, V b) { return _mm256_add_epi16(a, b); }
+    static V MulLow16(V a, V b) { return _mm256_mullo_epi16(a, b); }
+    static V MulHigh16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
     // The pixels in the opposite order.
     static V ReversedPixels(V v) { return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
     // The 8 x 8 pixels of rows[0 .. 7] turned about the diagonal: pairs, then quadruples within

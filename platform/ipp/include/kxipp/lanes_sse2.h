@@ -29,6 +29,21 @@ struct Sse2Lanes {
     static V Words(uint32_t w) { return _mm_set1_epi32(static_cast<int>(w)); }
     static V And(V a, V b) { return _mm_and_si128(a, b); }
     static V Xor(V a, V b) { return _mm_xor_si128(a, b); }
+    static V Or(V a, V b) { return _mm_or_si128(a, b); }
+    // Of the pixels as 32-bit words: shifts, and all ones where a > b (signed).
+    template <int n>
+    static V WordsLeft(V v) {
+        return _mm_slli_epi32(v, n);
+    }
+    template <int n>
+    static V WordsRight(V v) {
+        return _mm_srli_epi32(v, n);
+    }
+    static V WordsAbove(V a, V b) { return _mm_cmpgt_epi32(a, b); }
+    // Of 16-bit halves: the sum, the low half of the product, the high half of the unsigned one.
+    static V Add16(V a, V b) { return _mm_add_epi16(a, b); }
+    static V MulLow16(V a, V b) { return _mm_mullo_epi16(a, b); }
+    static V MulHigh16(V a, V b) { return _mm_mulhi_epu16(a, b); }
     // The pixels in the opposite order.
     static V ReversedPixels(V v) { return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)); }
     // The 4 x 4 pixels of rows[0 .. 3] turned about the diagonal: rows[i] becomes column i.
