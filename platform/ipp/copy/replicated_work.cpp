@@ -2,7 +2,7 @@
 #include "copy/replicated_work.h"
 
 #include "copy/border_copy_args.h"
-#include "core/image_blocks.h"
+#include "core/image_step.h"
 #include "filters/row_window.h"
 #include "ipp_border_copy.h"
 #include "ipp_core.h"

@@ -1,6 +1,6 @@
 #include "ipp_core.h"
 
-#include "core/image_blocks.h"
+#include "core/image_step.h"
 
 #include <cstdint>
 #include <cstdlib>
