@@ -2,8 +2,9 @@
 // the plain form, 16 or 32 in the vector forms) with O::Load, O::Store, O::StoreColour, O::Min,
 // O::Max and O::Sub. The vector forms also see their bytes as 4-byte pixels, O::kLanes / 4 of
 // them: O::Words, O::And, O::Or, O::Xor, 32-bit shifts and comparison, 16-bit sums and products,
-// O::ReversedPixels and O::TransposePixels, for kernels whose rows keep a scalar step of their own
-// for the tail. Each form's file instantiates the kernels with its own types, which are file-local
+// O::ReversedPixels and O::TransposePixels; and rows of 16-bit sums (O::LoadHalves, O::Widened,
+// O::PackedHalves) with their 16- and 32-bit arithmetic, for kernels whose rows keep a scalar step
+// of their own for the tail. Each form's file instantiates the kernels with its own types, which are file-local
 // (these headers define them in an unnamed namespace), so no instantiation is shared between files
 // compiled for different processors. Here: the plain form, and the row drivers.
 //

@@ -45,6 +45,39 @@ struct Avx2Lanes {
     static V Add16(V a, V b) { return _mm256_add_epi16(a, b); }
     static V MulLow16(V a, V b) { return _mm256_mullo_epi16(a, b); }
     static V MulHigh16(V a, V b) { return _mm256_mulhi_epu16(a, b); }
+    static V Sub16(V a, V b) { return _mm256_sub_epi16(a, b); }
+    static V Halves(uint16_t h) { return _mm256_set1_epi16(static_cast<short>(h)); }
+    template <int n>
+    static V HalvesRight(V v) {
+        return _mm256_srli_epi16(v, n);
+    }
+    static V HalvesAbove(V a, V b) { return _mm256_cmpgt_epi16(a, b); }
+    static V LoadHalves(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    static void StoreHalves(uint16_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+    static void Widened(const Ipp8u* p, V& low, V& high) {
+        low = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        high = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + kLanes / 2)));
+    }
+    // The pack interleaves the 128-bit halves of its two arguments; the permutation puts them back
+    // in order.
+    static V PackedHalves(V low, V high) { return _mm256_permute4x64_epi64(_mm256_packus_epi16(low, high), 0xD8); }
+    static V Add32(V a, V b) { return _mm256_add_epi32(a, b); }
+    static V Sub32(V a, V b) { return _mm256_sub_epi32(a, b); }
+    static V MulLow32(V a, V b) { return _mm256_mullo_epi32(a, b); }
+    // The even words' products, and the odd words' moved down to them, give the high halves.
+    static V MulHigh32(V a, V b) {
+        const V even = _mm256_srli_epi64(_mm256_mul_epu32(a, b), 32);
+        const V odd = _mm256_mul_epu32(_mm256_srli_epi64(a, 32), _mm256_srli_epi64(b, 32));
+        return _mm256_blend_epi32(even, odd, 0xAA);
+    }
+    static V WidenedHalves(const uint16_t* p) {
+        return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+    }
+    // The packs leave the words in the order 0 2 4 6 1 3 5 7 of eight.
+    static V PackedWords(V a, V b, V c, V d) {
+        const V packed = _mm256_packus_epi16(_mm256_packs_epi32(a, b), _mm256_packs_epi32(c, d));
+        return _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+    }
     // The pixels in the opposite order.
     static V ReversedPixels(V v) { return _mm256_permutevar8x32_epi32(v, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0)); }
     // The 8 x 8 pixels of rows[0 .. 7] turned about the diagonal: pairs, then quadruples within
