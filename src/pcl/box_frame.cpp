@@ -44,12 +44,10 @@ std::vector<int> NearestIndices(int from, int to) {
     return indices;
 }
 
-bool BoxFrame::Expanded(const DibImage& picture, unsigned int copyEdge, int left, int top, int right, int bottom,
-                        BoxFrame& frame) {
-    const int bitCount = ImageBitCount(picture);
+bool BoxFrame::Around(const DibImage& picture, int left, int top, int right, int bottom, int bitCount,
+                      BoxFrame& frame) {
     int width, height;
-    if (!picture.m_pBits || (bitCount != kColourBitCount && bitCount != kFrameBitCount) || left < 0 || top < 0 ||
-        right < 0 || bottom < 0 || !Enlarged(ImageWidth(picture), left, right, width) ||
+    if (left < 0 || top < 0 || right < 0 || bottom < 0 || !Enlarged(ImageWidth(picture), left, right, width) ||
         !Enlarged(ImageHeight(picture), top, bottom, height) || !DibGeometryFits(width, height, bitCount))
         return false;
     frame = BoxFrame{};
@@ -58,27 +56,27 @@ bool BoxFrame::Expanded(const DibImage& picture, unsigned int copyEdge, int left
     frame.top_ = top;
     frame.width_ = width;
     frame.height_ = height;
+    return true;
+}
+
+bool BoxFrame::Expanded(const DibImage& picture, unsigned int copyEdge, int left, int top, int right, int bottom,
+                        BoxFrame& frame) {
+    const int bitCount = ImageBitCount(picture);
+    if (!picture.m_pBits || (bitCount != kColourBitCount && bitCount != kFrameBitCount) ||
+        !Around(picture, left, top, right, bottom, bitCount, frame))
+        return false;
     frame.pictureBytes_ = bitCount / 8;
     frame.fill_ = bitCount == kColourBitCount ? kUnweightedZero : kZeroPixel;
     // The kernels stretch from one pixel or more to 2 x 2 or more; otherwise the margins stay zero.
-    if (copyEdge && ImageWidth(picture) > 0 && ImageHeight(picture) > 0 && width >= 2 && height >= 2) {
-        frame.columns_ = NearestIndices(ImageWidth(picture), width);
-        frame.rows_ = NearestIndices(ImageHeight(picture), height);  // the kernels count rows from the top
+    if (copyEdge && ImageWidth(picture) > 0 && ImageHeight(picture) > 0 && frame.width_ >= 2 && frame.height_ >= 2) {
+        frame.columns_ = NearestIndices(ImageWidth(picture), frame.width_);
+        frame.rows_ = NearestIndices(ImageHeight(picture), frame.height_);  // the kernels count rows from the top
     }
     return true;
 }
 
 bool BoxFrame::InWhite(const DibImage& picture, int left, int top, int right, int bottom, BoxFrame& frame) {
-    int width, height;
-    if (left < 0 || top < 0 || right < 0 || bottom < 0 || !Enlarged(ImageWidth(picture), left, right, width) ||
-        !Enlarged(ImageHeight(picture), top, bottom, height) || !DibGeometryFits(width, height, kFrameBitCount))
-        return false;
-    frame = BoxFrame{};
-    frame.picture_ = &picture;
-    frame.left_ = left;
-    frame.top_ = top;
-    frame.width_ = width;
-    frame.height_ = height;
+    if (!Around(picture, left, top, right, bottom, kFrameBitCount, frame)) return false;
     frame.raw_ = true;
     frame.fill_ = kTransparentWhite;
     return true;

@@ -38,6 +38,11 @@ public:
 private:
     static constexpr int kWeighted = 4;
 
+    // The frame of picture and the margins, with nothing else set yet: false for a negative margin
+    // or a frame of bitCount that could not be made.
+    static bool Around(const DibImage& picture, int left, int top, int right, int bottom, int bitCount,
+                       BoxFrame& frame);
+
     void Build(int y, int columns, int outBytes, uint8_t* out) const;
     void PutPictureRow(int y, int columns, int outBytes, uint8_t* out) const;
     void PutStretchedPixels(const uint8_t* source, int from, int to, int outBytes, uint8_t* out) const;
