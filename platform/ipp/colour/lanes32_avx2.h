@@ -33,6 +33,12 @@ struct Lanes8 {
         const __m128i bytes = _mm_cvtsi32_si128(four);
         return {_mm256_cvtepu8_epi32(_mm_unpacklo_epi8(bytes, bytes))};
     }
+    KXIPP_AVX2 static void LoadInterleavedBytes(const uint8_t* a, const uint8_t* b, Lanes8& first, Lanes8& second) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+        first = {_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(x, y))};
+        second = {_mm256_cvtepu8_epi16(_mm_unpackhi_epi8(x, y))};
+    }
     KXIPP_AVX2 static Lanes8 Gather(const uint32_t* table, Lanes8 index) {
         return {_mm256_i32gather_epi32(reinterpret_cast<const int*>(table), index.v, 4)};
     }
@@ -92,6 +98,14 @@ KXIPP_AVX2 inline Lanes8 MinSmall(Lanes8 a, Lanes8 b) { return {_mm256_min_epi32
 KXIPP_AVX2 inline Lanes8 MaxSmall(Lanes8 a, Lanes8 b) { return {_mm256_max_epi32(a.v, b.v)}; }
 
 KXIPP_AVX2 inline Lanes8 Madd(Lanes8 a, Lanes8 b) { return {_mm256_madd_epi16(a.v, b.v)}; }
+KXIPP_AVX2 inline Lanes8 AddHalves(Lanes8 a, Lanes8 b) { return {_mm256_add_epi16(a.v, b.v)}; }
+KXIPP_AVX2 inline Lanes8 MulHalves(Lanes8 a, Lanes8 b) { return {_mm256_mullo_epi16(a.v, b.v)}; }
+
+KXIPP_AVX2 inline Lanes8 LastOfFour(Lanes8 a) { return {_mm256_shuffle_epi32(a.v, _MM_SHUFFLE(3, 3, 3, 3))}; }
+
+KXIPP_AVX2 inline Lanes8 EstimatedQuotients(Lanes8 a, Lanes8 b) {
+    return {_mm256_cvttps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(a.v), _mm256_rcp_ps(_mm256_cvtepi32_ps(b.v))))};
+}
 
 KXIPP_AVX2 inline Lanes8 MulLo(Lanes8 a, Lanes8 b) { return {_mm256_mullo_epi32(a.v, b.v)}; }
 

@@ -1,8 +1,9 @@
 // Four 32-bit lanes in an SSE2 register, one pixel or one value per lane, with the operations the
-// colour kernels are written in (colour/lanes32_avx2.h has the same ones on eight lanes): the
-// kernels do 32-bit arithmetic on whole pixels, which the byte operations of kxipp/lanes.h do not
-// offer. Lanes hold signed values unless an operation says otherwise; "small" lanes lie within
-// -32768..32767. The types are file-local, as kxipp/lanes.h explains.
+// colour kernels (and the library's box blur, over sums) are written in (colour/lanes32_avx2.h has
+// the same ones on eight lanes): the kernels do 32-bit arithmetic on whole pixels, which the byte
+// operations of kxipp/lanes.h do not offer. Lanes hold signed values unless an operation says
+// otherwise; "small" lanes lie within -32768..32767. The types are file-local, as kxipp/lanes.h
+// explains.
 #pragma once
 
 #include <emmintrin.h>
@@ -34,6 +35,15 @@ struct Lanes4 {
         const __m128i bytes = _mm_cvtsi32_si128(two);
         const __m128i zero = _mm_setzero_si128();
         return {_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_unpacklo_epi8(bytes, bytes), zero), zero)};
+    }
+    // 2 kCount bytes of a and of b interleaved (a0 b0 a1 b1 ...) as the 16-bit halves of the lanes:
+    // bytes 0 .. kCount - 1 in first, the rest in second.
+    static void LoadInterleavedBytes(const uint8_t* a, const uint8_t* b, Lanes4& first, Lanes4& second) {
+        const __m128i pairs = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+        const __m128i zero = _mm_setzero_si128();
+        first = {_mm_unpacklo_epi8(pairs, zero)};
+        second = {_mm_unpackhi_epi8(pairs, zero)};
     }
     // table[index] for each lane.
     static Lanes4 Gather(const uint32_t* table, Lanes4 index) {
@@ -99,6 +109,18 @@ inline Lanes4 MaxSmall(Lanes4 a, Lanes4 b) { return {_mm_max_epi16(a.v, b.v)}; }
 
 // lo(a) * lo(b) + hi(a) * hi(b) with lo and hi the signed 16-bit halves of each lane.
 inline Lanes4 Madd(Lanes4 a, Lanes4 b) { return {_mm_madd_epi16(a.v, b.v)}; }
+// Of the 16-bit halves of the lanes, each half apart: the sum, and the low 16 bits of the product.
+inline Lanes4 AddHalves(Lanes4 a, Lanes4 b) { return {_mm_add_epi16(a.v, b.v)}; }
+inline Lanes4 MulHalves(Lanes4 a, Lanes4 b) { return {_mm_mullo_epi16(a.v, b.v)}; }
+
+// Lane 4k + 3 in each of the lanes 4k .. 4k + 3.
+inline Lanes4 LastOfFour(Lanes4 a) { return {_mm_shuffle_epi32(a.v, _MM_SHUFFLE(3, 3, 3, 3))}; }
+
+// a / b truncated, from the processor's single-precision estimate of 1 / b: close, not exact, so
+// callers correct it from the remainder.
+inline Lanes4 EstimatedQuotients(Lanes4 a, Lanes4 b) {
+    return {_mm_cvttps_epi32(_mm_mul_ps(_mm_cvtepi32_ps(a.v), _mm_rcp_ps(_mm_cvtepi32_ps(b.v))))};
+}
 
 // The low 32 bits of each product.
 inline Lanes4 MulLo(Lanes4 a, Lanes4 b) {
