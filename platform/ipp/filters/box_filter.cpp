@@ -2,12 +2,12 @@
 // per output row, and each output row is the rounded means of their windows along the row.
 #include "filters/box_filter.h"
 
+#include "copy/edge_pixels.h"
 #include "core/prefetch.h"
 #include "core/roi.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -31,12 +31,6 @@ struct Widened {
     const Ipp8u* Row(int k) const { return RowAt(origin, step, std::clamp(k - top, 0, lastRow)); }
 };
 
-void RepeatEdgePixels(uint16_t* columns, std::ptrdiff_t lead, std::ptrdiff_t bytes, std::ptrdiff_t span) {
-    for (std::ptrdiff_t i = 0; i < lead; i += kPixel) std::memcpy(columns + i, columns + lead, sizeof(uint16_t) * kPixel);
-    const uint16_t* last = columns + lead + bytes - kPixel;
-    for (std::ptrdiff_t i = lead + bytes; i < span; i += kPixel) std::memcpy(columns + i, last, sizeof(uint16_t) * kPixel);
-}
-
 IppStatus Run(const BoxRows& passes, const Widened& source, Ipp8u* dst, int dstStep, IppiSize roi, IppiSize mask) {
     const std::ptrdiff_t span = (std::ptrdiff_t(roi.width) + mask.width - 1) * kPixel;
     const std::unique_ptr<uint16_t[]> sums(new (std::nothrow) uint16_t[span]());
@@ -51,7 +45,8 @@ IppStatus Run(const BoxRows& passes, const Widened& source, Ipp8u* dst, int dstS
     for (int y = 0; y < roi.height; ++y) {
         Prefetch(source.Row(std::min(y - 1 + mask.height + kRowsAhead, lastReached)), source.bytes);
         if (y > 0) passes.slideRow(inner, source.Row(y - 1 + mask.height), source.Row(y - 1), source.bytes);
-        RepeatEdgePixels(columns, source.lead, source.bytes, span);
+        RepeatEdgePixels(columns, source.lead / kPixel, source.bytes / kPixel,
+                         (span - source.lead - source.bytes) / kPixel);
         means(columns, RowAt(dst, dstStep, y), std::ptrdiff_t(roi.width) * kPixel, mask.width, divisor);
     }
     return ippStsNoErr;
