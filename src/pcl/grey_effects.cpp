@@ -8,8 +8,8 @@ using namespace rastrelle;
 
 namespace {
 
-inline constexpr uint8_t kWhite = 255;
-inline constexpr uint8_t kBlack = 0;
+using grey_rows::GreyPixel;
+using grey_rows::ThresholdPixel;
 
 // The 8 x 8 ordered-dither matrix, indexed [y & 7][x & 7].
 inline constexpr unsigned char BayerPattern[8][8] = {
@@ -17,12 +17,6 @@ inline constexpr unsigned char BayerPattern[8][8] = {
     {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},   {51, 19, 59, 27, 49, 17, 57, 25},
     {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21},
 };
-
-void GreyPixel(uint8_t* pixel) { SetColourChannels(pixel, static_cast<uint8_t>(GrayLevel(pixel))); }
-
-void ThresholdPixel(uint8_t* pixel, int level) {
-    SetColourChannels(pixel, static_cast<int>(GrayLevel(pixel)) > level ? kWhite : kBlack);
-}
 
 }  // namespace
 

@@ -3,8 +3,6 @@
 
 #include <kxipp/forms.h>
 
-#include "pcl/pixel_channels.h"
-
 namespace rastrelle {
 
 namespace grey_rows {
@@ -22,12 +20,11 @@ static_assert(HundredthIsExact());
 }  // namespace
 
 void GreyScalar(uint8_t* p, size_t count) {
-    for (size_t i = 0; i < count; ++i, p += 4) SetColourChannels(p, static_cast<uint8_t>(GrayLevel(p)));
+    for (size_t i = 0; i < count; ++i, p += 4) GreyPixel(p);
 }
 
 void ThresholdScalar(uint8_t* p, size_t count, int level) {
-    for (size_t i = 0; i < count; ++i, p += 4)
-        SetColourChannels(p, static_cast<int>(GrayLevel(p)) > level ? 255 : 0);
+    for (size_t i = 0; i < count; ++i, p += 4) ThresholdPixel(p, level);
 }
 
 const GreyRowKernels kScalar{GreyScalar, ThresholdScalar};

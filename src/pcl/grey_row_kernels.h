@@ -2,6 +2,8 @@
 // identical bytes: the grey effect and the threshold. Alpha always stays.
 #pragma once
 
+#include "pcl/pixel_channels.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -23,6 +25,12 @@ namespace grey_rows {
 extern const GreyRowKernels kScalar;
 extern const GreyRowKernels kSse2;
 extern const GreyRowKernels kAvx2;
+
+// One pixel of each: what the effects' ProcessPixel does, and the scalar steps pixel by pixel.
+inline void GreyPixel(uint8_t* pixel) { SetColourChannels(pixel, static_cast<uint8_t>(GrayLevel(pixel))); }
+inline void ThresholdPixel(uint8_t* pixel, int level) {
+    SetColourChannels(pixel, static_cast<int>(GrayLevel(pixel)) > level ? kWhite : kBlack);
+}
 
 // The scalar steps, which the vector forms use for the pixels after their last whole vector.
 void GreyScalar(uint8_t* p, size_t count);

@@ -16,6 +16,8 @@ inline constexpr int kChannelsOfColour = kColourBytes;
 // The bit count of the images whose pixels carry alpha.
 inline constexpr int kAlphaBitCount = 32;
 inline constexpr int kMidGrey = 128;
+inline constexpr uint8_t kWhite = 255;
+inline constexpr uint8_t kBlack = 0;
 
 // The weights of the grey level, in hundredths.
 inline constexpr uint32_t kRedGreyWeight = 30;
