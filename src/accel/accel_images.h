@@ -9,6 +9,7 @@
 
 #include <ipp_types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ struct Image32 {
 
     IppiSize Size() const { return {width, height}; }
     IppiRect Rect() const { return {0, 0, width, height}; }
+    // Storage row y (row 0 the picture's bottom one).
+    uint8_t* Row(int y) const { return bits + static_cast<std::ptrdiff_t>(y) * pitch; }
 };
 
 // The image of a handle that is present and 32 bits per pixel (such an image always has pixels).

@@ -48,7 +48,7 @@ IppStatus Box(Mask& from, Mask& to, int at, IppiSize region, IppiSize size, Ippi
 
 void MarkSilhouette(const Image32& s, int r, Mask& mask) {
     for (int y = 0; y < s.height; ++y) {
-        const Ipp8u* row = s.bits + std::ptrdiff_t(y) * s.pitch;
+        const Ipp8u* row = s.Row(y);
         for (int x = 0; x < s.width; ++x)
             if (row[kPixelBytes * x + kAlphaByte] >= kSilhouetteAlpha) *mask.At(x + 2 * r, y + 2 * r) = kOn;
     }
@@ -56,7 +56,7 @@ void MarkSilhouette(const Image32& s, int r, Mask& mask) {
 
 void Paint(const Image32& d, Mask& coverage, int r, const Ipp8u colour[3], int opacity) {
     for (int y = 0; y < d.height; ++y) {
-        Ipp8u* row = d.bits + std::ptrdiff_t(y) * d.pitch;
+        Ipp8u* row = d.Row(y);
         for (int x = 0; x < d.width; ++x) {
             const int a = *coverage.At(x + r, y + r);
             if (a == 0) continue;

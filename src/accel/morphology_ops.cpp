@@ -77,7 +77,7 @@ void CopyAlphaRow(const Ipp8u* from, Ipp8u* to, int width) {
 // Every pixel's alpha byte from S into D (equal sizes).
 void CopyAlpha(const Image32& s, const Image32& d) {
     for (int y = 0; y < d.height; ++y)
-        CopyAlphaRow(s.bits + std::ptrdiff_t(y) * s.pitch, d.bits + std::ptrdiff_t(y) * d.pitch, d.width);
+        CopyAlphaRow(s.Row(y), d.Row(y), d.width);
 }
 
 // The operation on images of equal size.

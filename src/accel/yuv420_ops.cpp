@@ -29,7 +29,7 @@ struct Planes {
 
 // The picture's top row of an image stored bottom-up (the block's start when it has no rows).
 uint8_t* TopRow(const Image32& image) {
-    return image.height > 0 ? image.bits + static_cast<std::ptrdiff_t>(image.height - 1) * image.pitch : image.bits;
+    return image.height > 0 ? image.Row(image.height - 1) : image.bits;
 }
 
 int ToPlanes(const uint8_t* top, int step, const Planes& p, IppiSize size) {
@@ -61,7 +61,7 @@ bool FromPlanes(const Planes& p, const Image32& image) {
 // picture's bottom row, stored first), alpha kept.
 void ClearColoursOutsideEvenArea(const Image32& image) {
     const auto clear = [&](int x, int y) {
-        std::memset(image.bits + static_cast<std::ptrdiff_t>(y) * image.pitch + x * kPixelBytes, 0, kColourBytes);
+        std::memset(image.Row(y) + x * kPixelBytes, 0, kColourBytes);
     };
     if (image.width & 1) {
         for (int y = 0; y < image.height; ++y) clear(image.width - 1, y);
