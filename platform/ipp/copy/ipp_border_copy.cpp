@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+using kxipp::kPixelBytes;
 using kxipp::RowAt;
 
 namespace {
-
-constexpr int kPixelBytes = 4;
 
 void FillPixels(Ipp8u* dst, int count, const Ipp8u* pixel) {
     for (int x = 0; x < count; ++x) std::memcpy(dst + kPixelBytes * x, pixel, kPixelBytes);

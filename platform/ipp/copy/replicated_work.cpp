@@ -11,16 +11,10 @@
 
 namespace kxipp {
 
-namespace {
-
-constexpr int kChannels = 4;
-
-}  // namespace
-
 WorkRefusal CheckReplicatedWork(const Ipp8u* src, int srcStep, IppiSize srcSize, int columns, int rows) {
     const int64_t width = int64_t{srcSize.width} + 2 * int64_t{columns};
     const int64_t height = int64_t{srcSize.height} + 2 * int64_t{rows};
-    const int64_t step = ImageBlockStep(width, height, kChannels);
+    const int64_t step = ImageBlockStep(width, height, kPixelBytes);
     if (step == 0) return {ippStsErr, 0};
     const Ipp8u standIn = 0;  // where the work image would be: never null once it is made
     const IppiSize wide{static_cast<int>(width), static_cast<int>(height)};
@@ -40,7 +34,7 @@ ReplicatedWork::ReplicatedWork(const Ipp8u* src, int srcStep, IppiSize srcSize, 
     block_.reset(ippiMalloc_8u_C4(wide.width, wide.height, &step_));
     if (!block_) return;
     ippiCopyReplicateBorder_8u_C4R(src, srcStep, srcSize, block_.get(), step_, wide, rows, columns);
-    region_ = block_.get() + std::ptrdiff_t(rows) * step_ + std::ptrdiff_t(columns) * kChannels;
+    region_ = block_.get() + std::ptrdiff_t(rows) * step_ + std::ptrdiff_t(columns) * kPixelBytes;
 }
 
 }  // namespace kxipp

@@ -16,7 +16,8 @@ inline Byte* RowAt(Byte* base, int step, int y) {
     return base + static_cast<std::ptrdiff_t>(y) * step;
 }
 
-// Bytes of one row of width 4-channel pixels.
-inline std::size_t RowBytesC4(int width) { return static_cast<std::size_t>(width) * 4; }
+// Bytes of one 4-channel pixel, and of one row of width of them.
+inline constexpr int kPixelBytes = 4;
+inline std::size_t RowBytesC4(int width) { return static_cast<std::size_t>(width) * kPixelBytes; }
 
 }  // namespace kxipp

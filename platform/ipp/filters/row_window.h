@@ -15,7 +15,6 @@
 
 namespace kxipp {
 
-inline constexpr int kPixelBytes = 4;
 inline constexpr int kMaxWindowRows = 3;
 
 // How far a filter reads beyond its region: pixels left and right, rows before and after.

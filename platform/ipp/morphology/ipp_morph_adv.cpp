@@ -17,11 +17,10 @@
 #include <new>
 #include <vector>
 
+using kxipp::kPixelBytes;
 using kxipp::RowAt;
 
 namespace {
-
-constexpr int kPixelBytes = 4;
 
 // count rows of rowBytes bytes each.
 struct Rows {
