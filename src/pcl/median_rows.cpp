@@ -112,13 +112,7 @@ void MedianRowFilter::SlideHistogram() {
             }
         while (below > half) below -= keyCounts[--key];
         while (below + keyCounts[key] <= half) below += keyCounts[key++];
-        // The record of that key whose place among the records of that key is the rest.
-        int rank = half - below;
-        for (int k = 0;; ++k)
-            if (window_[k / n][x + k % n] == key && rank-- == 0) {
-                records_[x] = k;
-                break;
-            }
+        records_[x] = RecordOfKey(key, half - below, [&](int k) { return window_[k / n][x + k % n]; });
     }
 }
 
