@@ -2,12 +2,12 @@
 // rows, a pixel beyond each end included, and then their rounded means along the row.
 #include "filters/gauss_filter.h"
 
+#include "copy/edge_pixels.h"
 #include "core/prefetch.h"
 #include "core/roi.h"
 #include "filters/row_window.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -50,8 +50,7 @@ IppStatus GaussOfReplicated(const GaussRows& passes, const Ipp8u* src, int srcSt
         Prefetch(row(y + 1 + kRowsAhead), bytes);
         passes.columns(row(y - 1), row(y), row(y + 1), sums.At(0), bytes);
         // The sums of the edge pixels stand for those of the pixels beside them.
-        std::memcpy(sums.At(-kPixelBytes), sums.At(0), kPixelBytes * sizeof(uint16_t));
-        std::memcpy(sums.At(bytes), sums.At(bytes - kPixelBytes), kPixelBytes * sizeof(uint16_t));
+        RepeatEdgePixels(sums.At(-kPixelBytes), 1, srcSize.width, 1);
         passes.rows(sums.At(0), RowAt(dst, dstStep, y), bytes);
     }
     return ippStsNoErr;
