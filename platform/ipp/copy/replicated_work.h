@@ -17,6 +17,19 @@ struct WorkRefusal {
 };
 WorkRefusal CheckReplicatedWork(const Ipp8u* src, int srcStep, IppiSize srcSize, int columns, int rows);
 
+// What a filter through its work image refuses, in the order of its calls: making the image, the
+// border copy, then checkFilter(work image, step), the filter's own refusals over it (a stand-in
+// for the image, which is never null once it is made). For the forms that read the source through
+// its edge instead and refuse alike.
+template <typename CheckFilter>
+IppStatus CheckThroughWorkImage(const Ipp8u* src, int srcStep, IppiSize srcSize, int columns, int rows,
+                                CheckFilter checkFilter) {
+    const WorkRefusal work = CheckReplicatedWork(src, srcStep, srcSize, columns, rows);
+    if (work.status != ippStsNoErr) return work.status;
+    const Ipp8u standIn = 0;
+    return checkFilter(&standIn, work.step);
+}
+
 // Whether a source and a destination region share no byte.
 bool Disjoint(const Ipp8u* src, int srcStep, IppiSize srcSize, const Ipp8u* dst, int dstStep, IppiSize dstSize);
 

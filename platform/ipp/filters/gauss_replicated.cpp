@@ -34,11 +34,9 @@ constexpr kxipp::Forms<ReplicatedForm> kForms{ThroughWorkImage, ThroughEdge<kxip
 namespace kxipp {
 
 IppStatus FilterGaussReplicated(const Ipp8u* pSrc, int srcStep, IppiSize srcSize, Ipp8u* pDst, int dstStep) {
-    // The refusals of the three calls, in their order: the work image, the border copy, the filter.
-    const WorkRefusal work = CheckReplicatedWork(pSrc, srcStep, srcSize, 1, 1);
-    const Ipp8u workStandIn = 0;  // where the work image would be: never null once it is made
-    IppStatus status = work.status;
-    if (status == ippStsNoErr) status = CheckFilterArgs(&workStandIn, work.step, pDst, dstStep, srcSize);
+    const IppStatus status = CheckThroughWorkImage(pSrc, srcStep, srcSize, 1, 1, [&](const Ipp8u* work, int step) {
+        return CheckFilterArgs(work, step, pDst, dstStep, srcSize);
+    });
     if (status != ippStsNoErr) return status;
     if (!Disjoint(pSrc, srcStep, srcSize, pDst, dstStep, srcSize)) return ThroughWorkImage(pSrc, srcStep, srcSize, pDst, dstStep);
     return Pick(kForms)(pSrc, srcStep, srcSize, pDst, dstStep);

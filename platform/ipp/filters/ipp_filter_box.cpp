@@ -150,11 +150,10 @@ namespace kxipp {
 
 IppStatus FilterBoxReplicated(const Ipp8u* pSrc, int srcStep, IppiSize srcSize, Ipp8u* pDst, int dstStep,
                               IppiSize dstRoiSize, int radius) {
-    // The refusals of the three calls, in their order: the work image, the border copy, the box.
-    const WorkRefusal work = CheckReplicatedWork(pSrc, srcStep, srcSize, radius, radius);
-    const Ipp8u workStandIn = 0;  // where the work image would be: never null once it is made
-    IppStatus status = work.status;
-    if (status == ippStsNoErr) status = CheckFilterArgs(&workStandIn, work.step, pDst, dstStep, dstRoiSize);
+    const auto checkFilter = [&](const Ipp8u* work, int step) {
+        return CheckFilterArgs(work, step, pDst, dstStep, dstRoiSize);
+    };
+    const IppStatus status = CheckThroughWorkImage(pSrc, srcStep, srcSize, radius, radius, checkFilter);
     if (status != ippStsNoErr) return status;
     if (!BoxByRowsTakes({2 * radius + 1, 2 * radius + 1}) || !Disjoint(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize)) {
         return ThroughWorkImage(pSrc, srcStep, srcSize, pDst, dstStep, dstRoiSize, radius);

@@ -164,14 +164,11 @@ namespace kxipp {
 
 IppStatus FilterMedianReplicated(const Ipp8u* pSrc, int srcStep, IppiSize srcSize, Ipp8u* pDst, int dstStep,
                                  IppiSize dstRoiSize, int radius) {
-    // The refusals of the three calls, in their order: the work image, the border copy, the median.
-    const WorkRefusal work = CheckReplicatedWork(pSrc, srcStep, srcSize, radius, radius);
-    const Ipp8u workStandIn = 0;  // where the work image would be: never null once it is made
     const IppiSize mask{2 * radius + 1, 2 * radius + 1};
-    IppStatus status = work.status;
-    if (status == ippStsNoErr) {
-        status = CheckMedianArgs(&workStandIn, work.step, pDst, dstStep, dstRoiSize, mask, {radius, radius});
-    }
+    const auto checkFilter = [&](const Ipp8u* work, int step) {
+        return CheckMedianArgs(work, step, pDst, dstStep, dstRoiSize, mask, {radius, radius});
+    };
+    const IppStatus status = CheckThroughWorkImage(pSrc, srcStep, srcSize, radius, radius, checkFilter);
     if (status != ippStsNoErr) return status;
 
     // A destination that shares bytes with the source is written from a copy, as the three calls do.
