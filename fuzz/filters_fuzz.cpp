@@ -1,7 +1,7 @@
 // The smoothing, morphology and outline operations with host-chosen counts, radii, operations
 // and opacities on small images: sources of 32 or 24 bits, destinations of any size, empty, not
-// 32-bit or the source itself. Counts and radii are small or any negative value (large positive
-// ones only make the work long).
+// 32-bit or the source itself. Counts and radii are small, sometimes up to 30, or any negative
+// value (larger positive ones only make the work long).
 #include <rastrelle/accel_filters.h>
 #include <rastrelle/handles.h>
 
@@ -17,9 +17,12 @@ namespace {
 
 constexpr int kMaxSide = 20;
 
-// Mostly -2 to 6, sometimes any negative value.
+// Mostly -2 to 6, sometimes 7 to 30 (box windows of more than 256 cells, the median's wide
+// squares), sometimes any negative value.
 int Count(FuzzInput& in) {
-    if (in.Take<uint8_t>() < 220) return in.Small(8) - 2;
+    const uint8_t band = in.Take<uint8_t>();
+    if (band < 220) return in.Small(8) - 2;
+    if (band < 240) return 7 + in.Small(23);
     return static_cast<int>(in.Take<uint32_t>() | 0x80000000u);
 }
 

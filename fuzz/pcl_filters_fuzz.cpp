@@ -1,7 +1,7 @@
 // The blurs, drop shadows and filter dispatch of the pixel-processing library with host-chosen
 // requests on small images of every depth: destinations empty, of another depth or the source
-// itself. Sizes and counts are small or any negative value; large positive ones only make the
-// work long.
+// itself. Sizes and counts are small, sometimes a few hundred (box windows whose sums outgrow
+// 32-bit lanes), or any negative value; larger ones only make the work long.
 #include <rastrelle/handles.h>
 #include <rastrelle/image_filter.h>
 #include <rastrelle/pcl_blur.h>
@@ -26,9 +26,12 @@ constexpr int kDepths[] = {0, 1, 8, 16, 24, 32, 32, 32};
 constexpr int kFilterIds[] = {0, 1, 2, 3, 4, 300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311,
                               312, 313, 314, 315, 316, 317, 318, 319, 320, 321, 322, 323, 499, 500, 501, 502};
 
-// Mostly -2 to 13, sometimes any negative value.
+// Mostly -2 to 13, sometimes 14 to 214 (box windows past those whose sums fit 32-bit lanes),
+// sometimes any negative value.
 int Amount(FuzzInput& in) {
-    if (in.Take<uint8_t>() < 220) return in.Small(15) - 2;
+    const uint8_t band = in.Take<uint8_t>();
+    if (band < 220) return in.Small(15) - 2;
+    if (band < 240) return 14 + in.Small(200);
     return static_cast<int>(in.Take<uint32_t>() | 0x80000000u);
 }
 
