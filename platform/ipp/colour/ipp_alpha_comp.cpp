@@ -1,3 +1,4 @@
+// Alpha compositing of two 4-channel regions: one pixel over another, by each rule of the alpha types.
 #include "ipp_alpha_comp.h"
 
 #include "core/roi.h"

@@ -1,3 +1,4 @@
+// The forward gamma of 4-channel regions through a byte table, alpha kept.
 #include "ipp_gamma.h"
 
 #include "core/byte_round.h"

@@ -1,3 +1,4 @@
+// The mean of each colour channel over a 4-channel region.
 #include "ipp_mean.h"
 
 #include "core/roi.h"

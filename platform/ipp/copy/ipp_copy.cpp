@@ -1,3 +1,4 @@
+// Copies of 4-channel regions.
 #include "ipp_copy.h"
 
 #include "core/roi.h"

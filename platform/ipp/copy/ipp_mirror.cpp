@@ -1,3 +1,4 @@
+// Mirrors of 4-channel regions about either axis or both.
 #include "ipp_mirror.h"
 
 #include "core/roi.h"

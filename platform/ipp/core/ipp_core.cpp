@@ -1,3 +1,4 @@
+// The layer's allocators, its images' rows on the shared step rule, and its initialisation.
 #include "ipp_core.h"
 
 #include "core/image_step.h"

@@ -1,3 +1,4 @@
+// The text of each status code.
 #include "ipp_core.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The resize primitives: their argument checks, the rectangles the factors map, and the resampling.
 #include "ipp_resize.h"
 
 #include "core/interpolation.h"

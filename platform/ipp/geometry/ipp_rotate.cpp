@@ -1,3 +1,4 @@
+// The rotation of a 4-channel region by an angle and a shift, and the bounds it maps to.
 #include "ipp_rotate.h"
 
 #include <kxipp/forms.h>

@@ -1,3 +1,4 @@
+// The affine warps, by coefficients or by quadrilaterals, through the shared warp sampler.
 #include "ipp_warp.h"
 
 #include "geometry/warp_sampler.h"

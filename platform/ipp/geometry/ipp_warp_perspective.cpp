@@ -1,3 +1,4 @@
+// The perspective warp between quadrilaterals, through the shared warp sampler.
 #include "ipp_warp.h"
 
 #include "geometry/warp_sampler.h"

@@ -1,3 +1,4 @@
+// The weights of the resampling filters along one axis, each destination pixel's window of them.
 #include "geometry/resize_filter.h"
 
 #include <algorithm>

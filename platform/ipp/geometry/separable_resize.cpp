@@ -1,3 +1,4 @@
+// The separable resize: the rows and the columns passes in the cheaper order, through a ring of rows.
 #include "geometry/separable_resize.h"
 
 #include "core/roi.h"

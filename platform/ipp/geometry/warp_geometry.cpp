@@ -1,3 +1,4 @@
+// The geometry of the warps: quadrilaterals, their edges, and the maps between them.
 #include "geometry/warp_geometry.h"
 
 #include <cmath>
