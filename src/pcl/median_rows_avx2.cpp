@@ -7,37 +7,26 @@
 
 #include <kxipp/cpu.h>
 
+#include "core/bgra_layout.h"
 #include "pcl/median_row_kernels.h"
+#include "pcl/median_rows.h"
 
+#include <cstdint>
 #include <immintrin.h>
+
+KXIPP_AVX2_BEGIN
+
+#include <kxipp/lanes_avx2.h>
+
+#include "pcl/median_key_lanes.h"
+
+KXIPP_AVX2_END
 
 namespace rastrelle {
 
 namespace {
 
-constexpr int kPixelBytes = 4;
-
 KXIPP_AVX2 __m256i LoadBytes(const uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-
-// The blue bytes of 32 32-bit pixels at a time: masked, narrowed twice within the halves of
-// the vector (the values fit, so the saturation never acts), then put back in order.
-KXIPP_AVX2 void Keys(const uint8_t* pixels, int step, int count, uint8_t* keys) {
-    constexpr int kPixels = 32;
-    if (step != kPixelBytes) return PlainMedianKeys(pixels, step, count, keys);
-    const __m256i blue = _mm256_set1_epi32(0xFF);
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    int i = 0;
-    for (; i + kPixels <= count; i += kPixels) {
-        const uint8_t* p = pixels + kPixelBytes * i;
-        const __m256i low =
-            _mm256_packs_epi32(_mm256_and_si256(LoadBytes(p), blue), _mm256_and_si256(LoadBytes(p + 32), blue));
-        const __m256i high =
-            _mm256_packs_epi32(_mm256_and_si256(LoadBytes(p + 64), blue), _mm256_and_si256(LoadBytes(p + 96), blue));
-        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(low, high), order);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(keys + i), bytes);
-    }
-    PlainMedianKeys(pixels + kPixelBytes * i, step, count - i, keys + i);
-}
 
 // Each pixel whole from its record's pixel, alpha from the framed pixel of the pixel itself,
 // which holds the pixel's own alpha: 8 pixels at a time, each record's pixels taken where the
@@ -77,6 +66,6 @@ KXIPP_AVX2 __attribute__((flatten)) void Middle(int side, const uint8_t* const* 
 
 }  // namespace
 
-const MedianRowForms kMedianAvx2Rows{Keys, Colours, Middle};
+const MedianRowForms kMedianAvx2Rows{median_keys::Keys<kxipp::Avx2Lanes>, Colours, Middle};
 
 }  // namespace rastrelle
