@@ -52,6 +52,15 @@ struct Avx2Lanes {
         return _mm256_srli_epi16(v, n);
     }
     static V HalvesAbove(V a, V b) { return _mm256_cmpgt_epi16(a, b); }
+    static V MulHighSigned16(V a, V b) { return _mm256_mulhi_epi16(a, b); }
+    template <int n>
+    static V HalvesRightSigned(V v) {
+        return _mm256_srai_epi16(v, n);
+    }
+    static V AddSaturated16(V a, V b) { return _mm256_adds_epi16(a, b); }
+    static V Min16(V a, V b) { return _mm256_min_epi16(a, b); }
+    static V Max16(V a, V b) { return _mm256_max_epi16(a, b); }
+    static V Madd16(V a, V b) { return _mm256_madd_epi16(a, b); }
     static V LoadHalves(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
     static void StoreHalves(uint16_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
     static void Widened(const Ipp8u* p, V& low, V& high) {

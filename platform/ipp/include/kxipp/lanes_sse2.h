@@ -52,6 +52,18 @@ struct Sse2Lanes {
     }
     // All ones where a > b (signed).
     static V HalvesAbove(V a, V b) { return _mm_cmpgt_epi16(a, b); }
+    // Of signed 16-bit halves: the high half of the product, the arithmetic shift, the saturated
+    // sum, the minimum and the maximum.
+    static V MulHighSigned16(V a, V b) { return _mm_mulhi_epi16(a, b); }
+    template <int n>
+    static V HalvesRightSigned(V v) {
+        return _mm_srai_epi16(v, n);
+    }
+    static V AddSaturated16(V a, V b) { return _mm_adds_epi16(a, b); }
+    static V Min16(V a, V b) { return _mm_min_epi16(a, b); }
+    static V Max16(V a, V b) { return _mm_max_epi16(a, b); }
+    // lo(a) lo(b) + hi(a) hi(b) in each 32-bit word, lo and hi its signed 16-bit halves.
+    static V Madd16(V a, V b) { return _mm_madd_epi16(a, b); }
     // Rows of 16-bit sums: kLanes / 2 of them; kLanes bytes each widened to one, the first half in
     // low and the rest in high; and the sums of low, then of high, each saturated to a byte.
     static V LoadHalves(const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
