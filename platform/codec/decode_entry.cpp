@@ -2,14 +2,12 @@
 #include "codec.h"
 
 #include "decoders.h"
+#include "regular_file.h"
 #include "unique_fd.h"
 
 #include <cstring>
 #include <memory>
 #include <new>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace kxcodec {
 namespace {
@@ -110,11 +108,10 @@ bool DecodeMemory(const uint8_t* data, size_t size, DecodedImage& out) {
 
 bool DecodeFile(const char* path, int64_t maxPixels, PictureAllocator& target) {
     if (!path) return false;
-    // Non-blocking, so that opening a FIFO cannot hang; it is refused right after.
-    const UniqueFd fd(open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    struct stat st {};
-    if (!fd || fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    ByteSource source(fd.get(), static_cast<uint64_t>(st.st_size));
+    uint64_t size = 0;
+    const UniqueFd fd(OpenRegularFile(path, &size));
+    if (!fd) return false;
+    ByteSource source(fd.get(), size);
     return Decode(source, maxPixels, target);
 }
 

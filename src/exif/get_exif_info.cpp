@@ -6,24 +6,22 @@
 
 #include "core/decoded_to_image.h"
 #include "core/path_encode.h"
+#include "regular_file.h"
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The photo as a stream, under the path rule of the image-file functions. The open does not
-// block (a FIFO would otherwise wait for a writer), and anything but a regular file is refused.
+// The photo as a stream, under the path rule of the image-file functions; anything but a
+// regular file is refused, a FIFO without waiting for a writer.
 FILE* OpenPhoto(const wchar_t* path) {
     char utf8[rastrelle::kPathBufferSize];
     if (!rastrelle::EncodePathUTF8(path, utf8)) return nullptr;
-    const int fd = open(utf8, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int fd = kxcodec::OpenRegularFile(utf8);
     if (fd < 0) return nullptr;
-    struct stat st {};
-    FILE* file = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? fdopen(fd, "rb") : nullptr;
+    FILE* file = fdopen(fd, "rb");
     if (!file) close(fd);
     return file;
 }
