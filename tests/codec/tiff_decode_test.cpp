@@ -1,5 +1,6 @@
 // The TIFF reader: what libtiff reports while it reads decides whether the picture is whole.
 #include "codec_test_support.h"
+#include "le_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,10 @@
 #include <vector>
 
 using namespace codec_test;
+using kxcodec::PutLe16;
+using kxcodec::PutLe32;
+using kxcodec::ReadLe16;
+using kxcodec::ReadLe32;
 
 namespace {
 
@@ -17,16 +22,6 @@ constexpr int kColours = 256;  // an 8-bit colour map
 constexpr uint16_t kShort = 3;
 constexpr uint16_t kLong = 4;
 constexpr uint16_t kUnknownTag = 65000;
-
-void Put16(std::vector<uint8_t>& file, uint16_t value) {
-    file.push_back(static_cast<uint8_t>(value));
-    file.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<uint8_t>& file, uint32_t value) {
-    Put16(file, static_cast<uint16_t>(value));
-    Put16(file, static_cast<uint16_t>(value >> 16));
-}
 
 // Entry i of the colour map, as red, green, blue.
 uint8_t MapColour(int i, int channel) { return static_cast<uint8_t>(40 * i + 90 * channel + 7); }
@@ -51,18 +46,18 @@ std::vector<uint8_t> PaletteTiff(bool unknownTag) {
     if (unknownTag) directory.push_back({kUnknownTag, kShort, 1, 7});
 
     std::vector<uint8_t> file = {'I', 'I', 42, 0};
-    Put32(file, 8);
-    Put16(file, static_cast<uint16_t>(directory.size()));
+    PutLe32(file, 8);
+    PutLe16(file, static_cast<uint16_t>(directory.size()));
     for (const Entry& e : directory) {
-        Put16(file, e.tag);
-        Put16(file, e.type);
-        Put32(file, e.count);
-        Put32(file, e.value);
+        PutLe16(file, e.tag);
+        PutLe16(file, e.type);
+        PutLe32(file, e.count);
+        PutLe32(file, e.value);
     }
-    Put32(file, 0);
+    PutLe32(file, 0);
     for (int i = 0; i < kWidth * kHeight; ++i) file.push_back(static_cast<uint8_t>(i));
     for (int channel = 0; channel < 3; ++channel) {
-        for (int i = 0; i < kColours; ++i) Put16(file, static_cast<uint16_t>(MapColour(i % 6, channel) * 257));
+        for (int i = 0; i < kColours; ++i) PutLe16(file, static_cast<uint16_t>(MapColour(i % 6, channel) * 257));
     }
     return file;
 }
@@ -113,17 +108,12 @@ TEST(TiffDecode, AJpegStripThatEndsEarlyIsRefused) {
     ASSERT_TRUE(kxcodec::DecodeMemory(file.data(), file.size(), image));
     // An end-of-image marker halfway through the (one) strip.
     ASSERT_EQ(file[0], 'I');
-    const auto le = [&](size_t at, int bytes) {
-        uint32_t v = 0;
-        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | file[at + i];
-        return v;
-    };
-    const uint32_t directory = le(4, 4);
+    const uint32_t directory = ReadLe32(&file[4]);
     uint32_t stripOffset = 0, stripBytes = 0;
-    for (uint32_t i = 0; i < le(directory, 2); ++i) {
+    for (uint32_t i = 0; i < ReadLe16(&file[directory]); ++i) {
         const size_t entry = directory + 2 + 12 * i;
-        if (le(entry, 2) == 273) stripOffset = le(entry + 8, 4);
-        if (le(entry, 2) == 279) stripBytes = le(entry + 8, 4);
+        if (ReadLe16(&file[entry]) == 273) stripOffset = ReadLe32(&file[entry + 8]);
+        if (ReadLe16(&file[entry]) == 279) stripBytes = ReadLe32(&file[entry + 8]);
     }
     ASSERT_GT(stripBytes, 8u);
     const size_t middle = stripOffset + stripBytes / 2;
