@@ -18,19 +18,18 @@ inline constexpr int DibPitch(int bitCount, int width) {
     return ((bitCount * width + 31) >> 3) & ~3;
 }
 
+// Size of the pixel block of a geometry that fits: its rows and the spare bytes.
+inline constexpr size_t DibPixelBlockSize(int width, int height, int bitCount) {
+    return static_cast<size_t>(DibPitch(bitCount, width)) * static_cast<size_t>(height) + kPixelBlockSpare;
+}
+
 // Whether width x height at bitCount fits the limits: no negative value, a bit count of at
 // most 32, and row and block sizes that stay inside a signed 32-bit integer.
 inline constexpr bool DibGeometryFits(int width, int height, int bitCount) {
     if (width < 0 || height < 0 || bitCount < 0 || bitCount > kMaxBitCount) return false;
     const int64_t rowBits = int64_t{bitCount} * width + 31;
     if (rowBits > INT32_MAX) return false;
-    const int64_t block = int64_t{DibPitch(bitCount, width)} * height + kPixelBlockSpare;
-    return block <= INT32_MAX;
-}
-
-// Size of the pixel block of a geometry that fits: its rows and the spare bytes.
-inline constexpr size_t DibPixelBlockSize(int width, int height, int bitCount) {
-    return static_cast<size_t>(DibPitch(bitCount, width)) * static_cast<size_t>(height) + kPixelBlockSpare;
+    return DibPixelBlockSize(width, height, bitCount) <= INT32_MAX;
 }
 
 // Entries of a full colour table for the bit count (0 for images without one).
