@@ -13,9 +13,8 @@ namespace kxcodec {
 // under the target's name and whatever was there stays as it was. As an overwrite through
 // fopen would, the write follows symbolic links, keeps an existing file's permission bits and
 // is refused for an existing file that the caller may not write; a new file gets 0666 less the
-// umask. A link that names no file is itself replaced by the new
-// file, never followed to create one elsewhere. An empty path, or something other than a
-// regular file at path, is refused.
+// umask. A link that names no file is itself replaced by the new file, never followed to create
+// one elsewhere. An empty path, or something other than a regular file at path, is refused.
 class FileReplacer {
 public:
     explicit FileReplacer(const char* path);

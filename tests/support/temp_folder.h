@@ -7,8 +7,8 @@
 namespace test_support {
 
 // A folder of its own in the temporary folder the library itself would use (TMPDIR, else
-// /tmp), made with mkdtemp (so no other user
-// can have placed anything in it) and removed with everything in it.
+// /tmp), made with mkdtemp (so no other user can have placed anything in it) and removed with
+// everything in it.
 class TempFolder {
 public:
     TempFolder();
