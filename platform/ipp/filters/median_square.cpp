@@ -4,6 +4,7 @@
 // instead of copying it.
 #include "ipp_filter_median.h"
 
+#include "copy/edge_pixels.h"
 #include "copy/replicated_work.h"
 #include "core/prefetch.h"
 #include "filters/filter_args.h"
@@ -11,8 +12,6 @@
 #include "filters/median_rows.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -47,11 +46,10 @@ public:
         for (int r = 0; r < side_; ++r) at[r] = rows_[r] + offset;
         sort_(rows, at, n);
     }
-    // The sorted columns of the pixel at byte from, repeated over the bytes [begin, end).
-    void Repeat(std::ptrdiff_t from, std::ptrdiff_t begin, std::ptrdiff_t end) {
-        for (int r = 0; r < side_; ++r) {
-            for (std::ptrdiff_t p = begin; p < end; p += kChannels) std::memcpy(rows_[r] + p, rows_[r] + from, kChannels);
-        }
+    // The sorted columns of the first and last of the width pixels from pixel left, repeated over
+    // the left pixels before them and the right pixels after them.
+    void RepeatEdges(std::ptrdiff_t left, std::ptrdiff_t width, std::ptrdiff_t right) {
+        for (int r = 0; r < side_; ++r) kxipp::RepeatEdgePixels(rows_[r], left, width, right);
     }
     void Select(Ipp8u* out, std::ptrdiff_t n) const { select_(rows_, out, n); }
 
@@ -131,8 +129,7 @@ IppStatus MedianOfReplicated(SortedColumns& columns, const Ipp8u* src, int srcSt
             const std::ptrdiff_t first = std::max(begin, lead), last = std::min(end, lead + srcBytes);
             for (int j = 0; j < side; ++j) inside[j] = sourceRow(y - radius + j) + (first - lead);
             columns.Sort(inside, first - begin, last - first);
-            columns.Repeat(first - begin, 0, first - begin);
-            columns.Repeat(last - kChannels - begin, last - begin, end - begin);
+            columns.RepeatEdges((first - begin) / kChannels, (last - first) / kChannels, (end - last) / kChannels);
             columns.Select(RowAt(dst, dstStep, y) + begin, n);
         }
     }
