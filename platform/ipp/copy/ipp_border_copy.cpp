@@ -2,6 +2,7 @@
 #include "ipp_border_copy.h"
 
 #include "copy/border_copy_args.h"
+#include "copy/edge_pixels.h"
 #include "core/roi.h"
 
 #include <algorithm>
@@ -17,12 +18,11 @@ void FillPixels(Ipp8u* dst, int count, const Ipp8u* pixel) {
     for (int x = 0; x < count; ++x) std::memcpy(dst + kPixelBytes * x, pixel, kPixelBytes);
 }
 
-// One destination row: the source row at the left border, leftPixel before it, rightPixel after.
-void CopyRow(Ipp8u* dst, const Ipp8u* src, int srcWidth, int dstWidth, int left, const Ipp8u* leftPixel,
-             const Ipp8u* rightPixel) {
-    FillPixels(dst, left, leftPixel);
+// One destination row: the source row at the left border, fill before and after it.
+void CopyRow(Ipp8u* dst, const Ipp8u* src, int srcWidth, int dstWidth, int left, const Ipp8u* fill) {
+    FillPixels(dst, left, fill);
     std::memcpy(dst + kPixelBytes * left, src, kxipp::RowBytesC4(srcWidth));
-    FillPixels(dst + kPixelBytes * (left + srcWidth), dstWidth - left - srcWidth, rightPixel);
+    FillPixels(dst + kPixelBytes * (left + srcWidth), dstWidth - left - srcWidth, fill);
 }
 
 }  // namespace
@@ -32,11 +32,12 @@ IppStatus ippiCopyReplicateBorder_8u_C4R(const Ipp8u* pSrc, int srcStep, IppiSiz
     const IppStatus status =
         kxipp::CheckBorderCopy(pSrc, srcStep, srcRoiSize, pDst, dstStep, dstRoiSize, topBorderHeight, leftBorderWidth);
     if (status != ippStsNoErr) return status;
-    const int lastColumn = kPixelBytes * (srcRoiSize.width - 1);
+    const int rightBorderWidth = dstRoiSize.width - leftBorderWidth - srcRoiSize.width;
     for (int y = 0; y < dstRoiSize.height; ++y) {
         const Ipp8u* src = RowAt(pSrc, srcStep, std::clamp(y - topBorderHeight, 0, srcRoiSize.height - 1));
-        CopyRow(RowAt(pDst, dstStep, y), src, srcRoiSize.width, dstRoiSize.width, leftBorderWidth, src,
-                src + lastColumn);
+        Ipp8u* dst = RowAt(pDst, dstStep, y);
+        std::memcpy(dst + kPixelBytes * leftBorderWidth, src, kxipp::RowBytesC4(srcRoiSize.width));
+        kxipp::RepeatEdgePixels(dst, leftBorderWidth, srcRoiSize.width, rightBorderWidth);
     }
     return ippStsNoErr;
 }
@@ -54,8 +55,7 @@ IppStatus ippiCopyConstBorder_8u_C4R(const Ipp8u* pSrc, int srcStep, IppiSize sr
         if (sourceRow < 0 || sourceRow >= srcRoiSize.height) {
             FillPixels(dst, dstRoiSize.width, value);
         } else {
-            CopyRow(dst, RowAt(pSrc, srcStep, sourceRow), srcRoiSize.width, dstRoiSize.width, leftBorderWidth, value,
-                    value);
+            CopyRow(dst, RowAt(pSrc, srcStep, sourceRow), srcRoiSize.width, dstRoiSize.width, leftBorderWidth, value);
         }
     }
     return ippStsNoErr;
