@@ -15,7 +15,10 @@ namespace kxipp {
 
 namespace {
 
-constexpr std::ptrdiff_t kPixel = 4;
+// Bytes of the column sums an output row of roi takes: its own and those the mask reaches beyond it.
+std::ptrdiff_t SumsBytes(IppiSize roi, int maskWidth) {
+    return (std::ptrdiff_t(roi.width) + maskWidth - 1) * kPixelBytes;
+}
 
 // The source as the mask sees it: row k of the widened block is source row k - top, held to
 // [0, lastRow]; its bytes [lead, lead + bytes) are the source row's from its first, and the bytes
@@ -32,7 +35,7 @@ struct Widened {
 };
 
 IppStatus Run(const BoxRows& passes, const Widened& source, Ipp8u* dst, int dstStep, IppiSize roi, IppiSize mask) {
-    const std::ptrdiff_t span = (std::ptrdiff_t(roi.width) + mask.width - 1) * kPixel;
+    const std::ptrdiff_t span = SumsBytes(roi, mask.width);
     const std::unique_ptr<uint16_t[]> sums(new (std::nothrow) uint16_t[span]());
     if (!sums) return ippStsMemAllocErr;
     uint16_t* const columns = sums.get();
@@ -45,9 +48,9 @@ IppStatus Run(const BoxRows& passes, const Widened& source, Ipp8u* dst, int dstS
     for (int y = 0; y < roi.height; ++y) {
         Prefetch(source.Row(std::min(y - 1 + mask.height + kRowsAhead, lastReached)), source.bytes);
         if (y > 0) passes.slideRow(inner, source.Row(y - 1 + mask.height), source.Row(y - 1), source.bytes);
-        RepeatEdgePixels(columns, source.lead / kPixel, source.bytes / kPixel,
-                         (span - source.lead - source.bytes) / kPixel);
-        means(columns, RowAt(dst, dstStep, y), std::ptrdiff_t(roi.width) * kPixel, mask.width, divisor);
+        RepeatEdgePixels(columns, source.lead / kPixelBytes, source.bytes / kPixelBytes,
+                         (span - source.lead - source.bytes) / kPixelBytes);
+        means(columns, RowAt(dst, dstStep, y), std::ptrdiff_t(roi.width) * kPixelBytes, mask.width, divisor);
     }
     return ippStsNoErr;
 }
@@ -57,17 +60,17 @@ IppStatus Run(const BoxRows& passes, const Widened& source, Ipp8u* dst, int dstS
 IppStatus BoxOfReadable(const BoxRows& passes, const Ipp8u* src, int srcStep, Ipp8u* dst, int dstStep, IppiSize roi,
                         IppiSize mask, IppiPoint anchor) {
     // Every row and column the mask reaches is there: nothing is held or repeated.
-    const std::ptrdiff_t span = (std::ptrdiff_t(roi.width) + mask.width - 1) * kPixel;
-    const Widened source{RowAt(src, srcStep, -anchor.y) - kPixel * anchor.x, srcStep, 0, INT_MAX, 0, span};
+    const Ipp8u* origin = RowAt(src, srcStep, -anchor.y) - kPixelBytes * std::ptrdiff_t(anchor.x);
+    const Widened source{origin, srcStep, 0, INT_MAX, 0, SumsBytes(roi, mask.width)};
     return Run(passes, source, dst, dstStep, roi, mask);
 }
 
 IppStatus BoxOfReplicated(const BoxRows& passes, const Ipp8u* src, int srcStep, IppiSize srcSize, Ipp8u* dst,
                           int dstStep, IppiSize roi, int radius) {
     const IppiSize mask{2 * radius + 1, 2 * radius + 1};
-    const std::ptrdiff_t lead = kPixel * radius;
-    const std::ptrdiff_t span = (std::ptrdiff_t(roi.width) + mask.width - 1) * kPixel;
-    const std::ptrdiff_t bytes = std::min(std::ptrdiff_t(srcSize.width) * kPixel, span - lead);
+    const std::ptrdiff_t lead = kPixelBytes * std::ptrdiff_t(radius);
+    const std::ptrdiff_t bytes =
+        std::min(std::ptrdiff_t(srcSize.width) * kPixelBytes, SumsBytes(roi, mask.width) - lead);
     const Widened source{src, srcStep, radius, srcSize.height - 1, lead, bytes};
     return Run(passes, source, dst, dstStep, roi, mask);
 }
