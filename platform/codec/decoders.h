@@ -1,4 +1,4 @@
-// The decoders behind DecodeMemory, one per format, and what they share.
+// The decoders behind DecodeMemory and DecodeFile, one per format, and what they share.
 #pragma once
 
 #include "byte_source.h"
