@@ -21,20 +21,19 @@ inline constexpr uint32_t kZeroPixel = 0;
 inline constexpr uint32_t kUnweightedZero = uint32_t{kOpaque} << 24;  // a zero pixel of a 24-bit frame
 inline constexpr uint32_t kTransparentWhite = 0x00FFFFFF;
 
-// size + before + after, or false when that leaves the int range.
-bool Enlarged(int size, int before, int after, int& out) {
-    const int64_t total = int64_t{size} + before + after;
-    if (total < INT_MIN || total > INT_MAX) return false;
-    out = static_cast<int>(total);
-    return true;
-}
-
 template <int Bytes>
 void FillPixels(uint32_t pixel, int count, uint8_t* out) {
     for (int i = 0; i < count; ++i) std::memcpy(out + ptrdiff_t{i} * Bytes, &pixel, Bytes);
 }
 
 }  // namespace
+
+bool Enlarged(int size, int before, int after, int& out) {
+    const int64_t total = int64_t{size} + before + after;
+    if (total < INT_MIN || total > INT_MAX) return false;
+    out = static_cast<int>(total);
+    return true;
+}
 
 std::vector<int> NearestIndices(int from, int to) {
     std::vector<int> indices(static_cast<size_t>(to), from - 1);

@@ -10,6 +10,9 @@
 
 namespace rastrelle {
 
+// size + before + after, or false when that leaves the int range.
+bool Enlarged(int size, int before, int after, int& out);
+
 // The source index of each of `to` samples in a nearest stretch of `from` samples (both at least
 // 1), as the bitmap kernels step it along either axis: the last sample shows the source's last.
 std::vector<int> NearestIndices(int from, int to);

@@ -8,23 +8,12 @@
 #include "pcl/image_view.h"
 #include "pcl/take_blocks_back.h"
 
-#include <climits>
-#include <cstdint>
-
 using namespace rastrelle;
 
 namespace {
 
 inline constexpr int kColourBitCount = 24;
 inline constexpr int kWholeSource = -1;
-
-// size + before + after, or false when that leaves the int range.
-bool Enlarged(int size, int before, int after, int& out) {
-    const int64_t total = int64_t{size} + before + after;
-    if (total < INT_MIN || total > INT_MAX) return false;
-    out = static_cast<int>(total);
-    return true;
-}
 
 // The whole image becomes a nearest-neighbour stretch of the picture; a 24-bit picture is
 // stretched through 32 bits and gets the margins a 32-bit one would.
