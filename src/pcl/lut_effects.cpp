@@ -61,7 +61,7 @@ struct RowPath<FCPixelLUTRoutine> {
         return tables;
     }
 
-    static void Map(const FCPixelLUTRoutine& effect, const PixelRun& run) {
+    static void Run(const FCPixelLUTRoutine& effect, const PixelRun& run) {
         const ChannelTables tables = TablesOf(effect);
         if (run.Step() == 4)
             return run.ForEachSpan([&](uint8_t* first, size_t count) { MapWords(tables, first, count); });
@@ -70,19 +70,13 @@ struct RowPath<FCPixelLUTRoutine> {
 };
 
 template <>
-struct RowPath<FCPixelBrightness> {
-    static void Run(FCPixelBrightness& effect, const PixelRun& run) { RowPath<FCPixelLUTRoutine>::Map(effect, run); }
-};
+struct RowPath<FCPixelBrightness> : RowPath<FCPixelLUTRoutine> {};
 
 template <>
-struct RowPath<FCPixelContrast> {
-    static void Run(FCPixelContrast& effect, const PixelRun& run) { RowPath<FCPixelLUTRoutine>::Map(effect, run); }
-};
+struct RowPath<FCPixelContrast> : RowPath<FCPixelLUTRoutine> {};
 
 template <>
-struct RowPath<FCPixelGamma> {
-    static void Run(FCPixelGamma& effect, const PixelRun& run) { RowPath<FCPixelLUTRoutine>::Map(effect, run); }
-};
+struct RowPath<FCPixelGamma> : RowPath<FCPixelLUTRoutine> {};
 
 constinit const RowHooks kBrightnessRows = HooksFor<FCPixelBrightness>();
 constinit const RowHooks kContrastRows = HooksFor<FCPixelContrast>();
