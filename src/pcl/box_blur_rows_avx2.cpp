@@ -6,7 +6,6 @@
 #include "pcl/box_blur_scalar.h"
 
 #include <cstdint>
-#include <cstring>
 #include <emmintrin.h>
 #include <immintrin.h>
 

@@ -47,10 +47,6 @@ void WriteRowScalar(const Sum* sums, int n, int width, BoxAlpha alpha, uint8_t* 
     }
 }
 
-}  // namespace rastrelle::box_rows
-
-namespace rastrelle::box_rows {
-
 // The weights alone: one sum per column.
 template <class Sum>
 void UpdateWeightsScalar(Sum* sums, const uint8_t* enter, const uint8_t* leave, int count) {

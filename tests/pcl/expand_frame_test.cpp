@@ -161,8 +161,8 @@ std::unique_ptr<FCObjImage> Numbered(int width, int height, int bitCount, int se
 }
 
 // ExpandFrame and the framed backup, built row by row, are the frame of the stretch and the
-// blit (none for a frame one pixel wide, which no stretch reaches), also when a processor's earlier backup of that geometry is reused or the margins exceed the
-// picture.
+// blit (none for a frame one pixel wide, which no stretch reaches), also when a processor's
+// earlier backup of that geometry is reused or the margins exceed the picture.
 TEST(TakeFramedBackup, IsTheExpandedFrameOfTheImage) {
     struct Case {
         int width, height, left, top, right, bottom;
