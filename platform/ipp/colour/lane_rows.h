@@ -59,9 +59,12 @@ void LanePixelRow(const Ipp8u* src, Ipp8u* dst, int width, Ipp8u alpha) {
     PixelsOneByOne<Pixel, kAlpha>(src, dst, x, width, alpha);
 }
 
-inline void ScalarGreyRow(const Ipp8u* src, Ipp8u* dst, int width) {
-    for (int x = 0; x < width; ++x) dst[x] = GreyOf(src + 4 * x);
+// The greys of pixels from..width-1 of a row, one at a time.
+inline void GreysOneByOne(const Ipp8u* src, Ipp8u* dst, int from, int width) {
+    for (int x = from; x < width; ++x) dst[x] = GreyOf(src + 4 * x);
 }
+
+inline void ScalarGreyRow(const Ipp8u* src, Ipp8u* dst, int width) { GreysOneByOne(src, dst, 0, width); }
 
 template <typename V>
 void LaneGreyRow(const Ipp8u* src, Ipp8u* dst, int width) {
@@ -70,7 +73,7 @@ void LaneGreyRow(const Ipp8u* src, Ipp8u* dst, int width) {
         StoreBytes(dst + x, grey_ycbcr_lanes::Grey(V::Load(src + 4 * x)),
                    grey_ycbcr_lanes::Grey(V::Load(src + 4 * (x + V::kCount))));
     }
-    for (; x < width; ++x) dst[x] = GreyOf(src + 4 * x);
+    GreysOneByOne(src, dst, x, width);
 }
 
 inline void GreyPixel(const Ipp8u* in, Ipp8u* out) { out[0] = out[1] = out[2] = GreyOf(in); }
