@@ -41,7 +41,9 @@ struct WarpPlan {
 
     explicit WarpPlan(const WarpJob& j);
 
-    bool Inner(int64_t px, int64_t py) const { return px >= innerX0 && px <= innerX1 && py >= innerY0 && py <= innerY1; }
+    bool Inner(int64_t px, int64_t py) const {
+        return px >= innerX0 && px <= innerX1 && py >= innerY0 && py <= innerY1;
+    }
 
     // Where destination (x, y) comes from; false when nowhere near the source area.
     bool Source(int x, int y, double& sx, double& sy) const;

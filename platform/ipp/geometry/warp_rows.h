@@ -140,5 +140,4 @@ struct LaneTerms {
     }
 };
 
-
 }  // namespace kxipp

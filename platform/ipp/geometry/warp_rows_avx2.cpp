@@ -76,13 +76,15 @@ KXIPP_AVX2 bool PlainPositions(const Lanes& l, int x, __m256i& positions) {
     // The box lies inside the reach, and a position out of 32 bits (or not a number) converts to
     // the lowest lane value, below it.
     positions = _mm256_setr_m128i(FixedLanes(sx), FixedLanes(sy));
-    const __m256i outside = _mm256_or_si256(_mm256_cmpgt_epi32(l.plainLow, positions), _mm256_cmpgt_epi32(positions, l.plainHigh));
+    const __m256i outside =
+        _mm256_or_si256(_mm256_cmpgt_epi32(l.plainLow, positions), _mm256_cmpgt_epi32(positions, l.plainHigh));
     if (!_mm256_testz_si256(outside, outside)) return false;
     if (l.clip) {
         const __m256d tolerance = _mm256_set1_pd(-kClipTolerance);
         __m256d inside = _mm256_castsi256_pd(_mm256_set1_epi32(-1));
         for (const auto& line : l.lines) {
-            const __m256d v = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(line[0], sx), _mm256_mul_pd(line[1], sy)), line[2]);
+            const __m256d v =
+                _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(line[0], sx), _mm256_mul_pd(line[1], sy)), line[2]);
             inside = _mm256_and_pd(inside, _mm256_cmp_pd(v, tolerance, _CMP_NLT_UQ));
         }
         if (_mm256_movemask_pd(inside) != 0xF) return false;
@@ -100,8 +102,9 @@ KXIPP_AVX2 bool PlainPositions(const Lanes& l, int x, __m256i& positions) {
 // Two pixels' upper and lower taps (8 bytes each: left pixel, right pixel) as 16-bit lanes, the
 // first pixel in the low 128 bits.
 KXIPP_AVX2 inline __m256i TapWords(const Ipp8u* first, const Ipp8u* second) {
-    const __m128i taps = _mm_castpd_si128(_mm_loadh_pd(
-        _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first))), reinterpret_cast<const double*>(second)));
+    const __m128i taps =
+        _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first))),
+                                      reinterpret_cast<const double*>(second)));
     return _mm256_cvtepu8_epi16(taps);
 }
 
@@ -120,13 +123,15 @@ KXIPP_AVX2 void SampleFour(const Ipp8u* src, int step, __m256i positions, Ipp8u*
     const __m256i fractions = _mm256_shuffle_epi8(
         positions, _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13)));
     static_assert(kPositionBits - kBilinearWeightBits == 2);
-    const __m256i weights = _mm256_avg_epu16(_mm256_srli_epi16(fractions, 1), _mm256_setzero_si256());  // wx low, wy high
+    // wx in the low half, wy in the high one.
+    const __m256i weights = _mm256_avg_epu16(_mm256_srli_epi16(fractions, 1), _mm256_setzero_si256());
     const __m256i whole = _mm256_srai_epi32(positions, kPositionBits);
     // 1 where wy is whole (bit 14 of the upper half).
     const __m128i lowerRow = _mm_srli_epi32(_mm256_extracti128_si256(weights, 1), 16 + kBilinearWeightBits);
     // Weight pairs: across as (1 - wx, wx) in 16-bit halves, down as 2 wy twice (2 wy = 2^15 reads
     // as -2^15, but only where the taps are the same row and d = 0).
-    const __m256i across = _mm256_blend_epi16(_mm256_sub_epi16(_mm256_set1_epi16(kBilinearOne), weights), weights, 0xAA);
+    const __m256i across =
+        _mm256_blend_epi16(_mm256_sub_epi16(_mm256_set1_epi16(kBilinearOne), weights), weights, 0xAA);
     const __m256i pairs = _mm256_blend_epi32(across, _mm256_slli_epi16(weights, 1), 0xF0);
 
     // Byte offsets of the upper and lower taps, in 64 bits.
@@ -134,27 +139,31 @@ KXIPP_AVX2 void SampleFour(const Ipp8u* src, int step, __m256i positions, Ipp8u*
     const __m256i columns = _mm256_cvtepi32_epi64(_mm256_castsi256_si128(whole));
     const __m256i rows = _mm256_cvtepi32_epi64(_mm256_extracti128_si256(whole, 1));
     const __m256i base = _mm256_add_epi64(_mm256_mul_epi32(rows, stepLanes), _mm256_slli_epi64(columns, 2));
-    const __m256i skip = _mm256_and_si256(_mm256_sub_epi64(_mm256_setzero_si256(), _mm256_cvtepi32_epi64(lowerRow)), stepLanes);
+    const __m256i skip =
+        _mm256_and_si256(_mm256_sub_epi64(_mm256_setzero_si256(), _mm256_cvtepi32_epi64(lowerRow)), stepLanes);
     alignas(32) int64_t upper[kLanes], lower[kLanes];
     _mm256_store_si256(reinterpret_cast<__m256i*>(upper), _mm256_add_epi64(base, skip));
     _mm256_store_si256(reinterpret_cast<__m256i*>(lower), _mm256_add_epi64(base, stepLanes));
     Prefetch(src + upper[0], ahead, step);
 
     // Per lane of 128 bits one pixel: 16-bit left taps of the four channels, then right taps.
-    const __m256i interleave = _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15));
+    const __m256i interleave =
+        _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15));
     const __m256i roundAcross = _mm256_set1_epi32(1 << (kBilinearAcrossShift - 1));
     __m256i values[2];
     for (int k = 0; k < 2; ++k) {
         const int a = 2 * k, b = 2 * k + 1;
         const __m256i up = TapWords(src + upper[a], src + upper[b]);
         const __m256i low = TapWords(src + lower[a], src + lower[b]);
-        const __m256i downWeights = _mm256_permutevar8x32_epi32(pairs, _mm256_setr_epi32(4 + a, 4 + a, 4 + a, 4 + a, 4 + b, 4 + b, 4 + b, 4 + b));
+        const __m256i downWeights = _mm256_permutevar8x32_epi32(
+            pairs, _mm256_setr_epi32(4 + a, 4 + a, 4 + a, 4 + a, 4 + b, 4 + b, 4 + b, 4 + b));
         const __m256i acrossWeights = _mm256_permutevar8x32_epi32(pairs, _mm256_setr_epi32(a, a, a, a, b, b, b, b));
         const __m256i columnsDown = _mm256_add_epi16(
             _mm256_slli_epi16(up, kBilinearMiddleBits),
             _mm256_mulhrs_epi16(_mm256_slli_epi16(_mm256_sub_epi16(low, up), kBilinearMiddleBits), downWeights));
         values[k] = _mm256_srai_epi32(
-            _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(columnsDown, interleave), acrossWeights), roundAcross),
+            _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(columnsDown, interleave), acrossWeights),
+                             roundAcross),
             kBilinearAcrossShift);
     }
     // Lane 0: pixels 0 and 2, lane 1: pixels 1 and 3.

@@ -54,8 +54,8 @@ inline __m128i InBox(__m128i v, __m128i low, __m128i high) {
 // Whether a smoothed perspective pixel at `at` is wholly covered along axis r, as the reference
 // finds it: TwiceInside squared at least the squared gradient.
 inline __m128d WhollyCovered(const Lanes& l, int r, __m128d at, __m128d low, __m128d high, __m128d ww) {
-    const __m128d inside =
-        _mm_add_pd(_mm_mul_pd(_mm_set1_pd(2.0), _mm_min_pd(_mm_sub_pd(at, low), _mm_sub_pd(high, at))), _mm_set1_pd(1.0));
+    const __m128d inside = _mm_add_pd(
+        _mm_mul_pd(_mm_set1_pd(2.0), _mm_min_pd(_mm_sub_pd(at, low), _mm_sub_pd(high, at))), _mm_set1_pd(1.0));
     const __m128d a = _mm_sub_pd(l.m[r][0], _mm_mul_pd(l.m[2][0], at));
     const __m128d b = _mm_sub_pd(l.m[r][1], _mm_mul_pd(l.m[2][1], at));
     const __m128d gradient = _mm_div_pd(_mm_add_pd(_mm_mul_pd(a, a), _mm_mul_pd(b, b)), ww);
@@ -92,8 +92,8 @@ bool PlainPair(const Lanes& l, int x, __m128i& px, __m128i& py) {
     const __m128d scale = _mm_set1_pd(1.0 / static_cast<double>(kPositionOne));
     const __m128d atX = _mm_mul_pd(_mm_cvtepi32_pd(px), scale), atY = _mm_mul_pd(_mm_cvtepi32_pd(py), scale);
     const __m128d ww = _mm_mul_pd(w, w);
-    const __m128d covered =
-        _mm_and_pd(WhollyCovered(l, 0, atX, l.area[0], l.area[1], ww), WhollyCovered(l, 1, atY, l.area[2], l.area[3], ww));
+    const __m128d covered = _mm_and_pd(WhollyCovered(l, 0, atX, l.area[0], l.area[1], ww),
+                                       WhollyCovered(l, 1, atY, l.area[2], l.area[3], ww));
     return _mm_movemask_pd(covered) == 0x3;
 }
 

@@ -83,7 +83,8 @@ WarpSpan RowSpan(const WarpPlan& plan, int y, int left, int right) {
         for (const double* line : plan.clip) {
             const double terms = std::fabs(line[0]) * reachX + std::fabs(line[1]) * reachY + std::fabs(line[2]);
             const double c = line[2] + kClipTolerance + 2.0 * kSlack * terms;
-            range.Keep(line[0], line[1], c, std::fabs(line[0]) * errorX + std::fabs(line[1]) * errorY + std::fabs(c) * errorW);
+            range.Keep(line[0], line[1], c,
+                       std::fabs(line[0]) * errorX + std::fabs(line[1]) * errorY + std::fabs(c) * errorW);
         }
     }
     if (!(range.lo <= range.hi)) return {left, left};
