@@ -61,13 +61,12 @@ MedianRowFilter::MedianRowFilter(const DibImage& framed, int size, int left, int
             recordOffsets_[static_cast<size_t>(j) * size + i] = static_cast<int32_t>(-j * framed.GetPitch() + i * step);
 }
 
-const uint8_t* MedianRowFilter::KeyRow(int y) const { return &keys_[static_cast<size_t>(y % size_) * span_]; }
+uint8_t* MedianRowFilter::KeyRow(int y) { return &keys_[static_cast<size_t>(y % size_) * span_]; }
 
 void MedianRowFilter::TakeKeyRows(int y) {
     const int step = ImageBitCount(framed_) / 8;
     for (nextKeyRow_ = std::max(nextKeyRow_, y); nextKeyRow_ < y + size_; ++nextKeyRow_)
-        forms_.keys(PixelAddress(framed_, left_, nextKeyRow_), step, span_,
-                    &keys_[static_cast<size_t>(nextKeyRow_ % size_) * span_]);
+        forms_.keys(PixelAddress(framed_, left_, nextKeyRow_), step, span_, KeyRow(nextKeyRow_));
     for (int j = 0; j < size_; ++j) window_[j] = KeyRow(y + j);
 }
 

@@ -56,7 +56,8 @@ public:
 private:
     // The keys of the window's rows for row y, held in a ring with one row per framed row.
     void TakeKeyRows(int y);
-    const uint8_t* KeyRow(int y) const;
+    // The ring's row of framed row y.
+    uint8_t* KeyRow(int y);
     void SlideHistogram();
     MedianColourRow ColourRow(int y) const;
 
