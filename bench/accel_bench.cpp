@@ -16,6 +16,8 @@
 #ifdef RASTRELLE_HAVE_OPENCV
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "handle_mat.h"
 #endif
 
 namespace {
@@ -79,11 +81,6 @@ BENCHMARK(BM_ippResizeEx_Down)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeLetterBox_Down)->Unit(benchmark::kMillisecond);
 
 #ifdef RASTRELLE_HAVE_OPENCV
-cv::Mat AsMat(void* image) {
-    return cv::Mat(DIGetHeight(image), DIGetWidth(image), CV_8UC4, DIGetBits(image),
-                   static_cast<size_t>(DIGetPitch(image)));
-}
-
 void OpenCvResize(benchmark::State& state, const Pair& p, int interpolation) {
     cv::setNumThreads(1);
     const cv::Mat src = AsMat(p.source);

@@ -20,6 +20,8 @@
 #ifdef RASTRELLE_HAVE_OPENCV
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "handle_mat.h"
 #endif
 
 namespace {
@@ -94,11 +96,6 @@ BENCHMARK(BM_ImageWarpPerspectQuad)->Apply(WarpSizes);
 BENCHMARK(BM_GammaCorrect)->Unit(benchmark::kMillisecond);
 
 #ifdef RASTRELLE_HAVE_OPENCV
-cv::Mat AsMat(void* image) {
-    return cv::Mat(DIGetHeight(image), DIGetWidth(image), CV_8UC4, DIGetBits(image),
-                   static_cast<size_t>(DIGetPitch(image)));
-}
-
 // The same maps: ImageGeometry's matrix as it builds it, the quadrilateral warps' from the source's
 // corners (bottom-left, bottom-right, top-right, top-left in storage order) onto the quadrilateral.
 cv::Mat GeometryMatrix(int width, int height) {

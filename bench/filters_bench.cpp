@@ -13,6 +13,8 @@
 #ifdef RASTRELLE_HAVE_OPENCV
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "handle_mat.h"
 #endif
 
 namespace {
@@ -96,16 +98,12 @@ BENCHMARK(BM_MorphImage<MORPH_CLOSE>)->Name("BM_MorphClose")->Apply(Sizes);
 BENCHMARK(BM_MorphImage<MORPH_GRADIENT>)->Name("BM_MorphGradient")->Apply(Sizes);
 
 #ifdef RASTRELLE_HAVE_OPENCV
-cv::Mat Wrap(void* image) {
-    return cv::Mat(DIGetHeight(image), DIGetWidth(image), CV_8UC4, DIGetBits(image), DIGetPitch(image));
-}
-
 template <typename Filter>
 void RunOpenCv(benchmark::State& state, Filter filter) {
     cv::setNumThreads(1);
     const Frame& frame = FrameOf(state);
-    const cv::Mat src = Wrap(frame.source);
-    cv::Mat dst = Wrap(frame.destination);
+    const cv::Mat src = AsMat(frame.source);
+    cv::Mat dst = AsMat(frame.destination);
     for (auto _ : state) filter(src, dst);
 }
 
@@ -115,8 +113,8 @@ void RunOpenCvChecked(benchmark::State& state, Operation ours, Filter filter) {
     const Frame& frame = FrameOf(state);
     ours(frame.destination, frame.source);
     cv::Mat theirs;
-    filter(Wrap(frame.source), theirs);
-    if (cv::norm(Wrap(frame.destination), theirs, cv::NORM_INF) != 0) state.SkipWithError("not our bytes");
+    filter(AsMat(frame.source), theirs);
+    if (cv::norm(AsMat(frame.destination), theirs, cv::NORM_INF) != 0) state.SkipWithError("not our bytes");
     RunOpenCv(state, filter);
 }
 

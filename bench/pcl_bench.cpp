@@ -31,6 +31,8 @@
 #ifdef RASTRELLE_HAVE_OPENCV
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "handle_mat.h"
 #endif
 
 namespace {
@@ -153,17 +155,12 @@ void Emboss(benchmark::State& state) {
 BENCHMARK(Emboss)->Unit(benchmark::kMillisecond);
 
 #ifdef RASTRELLE_HAVE_OPENCV
-cv::Mat PictureMat() {
-    DibImage* image = HandlePicture();
-    return cv::Mat(kHeight, kWidth, CV_8UC4, DIGetBits(image), size_t(DIGetPitch(image)));
-}
-
 // The deviation of a box of side n: sqrt((n * n - 1) / 12).
 double BoxSigma(int n) { return std::sqrt((double(n) * n - 1) / 12.0); }
 
 void OpenCvBlur(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat dst(src.size(), src.type());
     const int n = int(state.range(0));
     for (auto _ : state) {
@@ -176,7 +173,7 @@ BENCHMARK(OpenCvBlur)->Apply(BoxSizes)->Unit(benchmark::kMillisecond);
 // The Gaussian of the box's deviation, its kernel sized by OpenCV.
 void OpenCvGaussianOfBox(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat dst(src.size(), src.type());
     const double sigma = BoxSigma(int(state.range(0)));
     for (auto _ : state) {
@@ -190,7 +187,7 @@ BENCHMARK(OpenCvGaussianOfBox)->Arg(9)->Arg(33)->Unit(benchmark::kMillisecond);
 // deviation, then the picture blended over the shadow colour by its own alpha.
 void OpenCvAlphaGaussianAndBlend(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     const double sigma = BoxSigma(kShadowSize);
     cv::Mat alpha(src.size(), CV_8UC1), blurred(src.size(), CV_8UC1);
     cv::Mat weight(src.size(), CV_32FC1), rest(src.size(), CV_32FC1);
@@ -210,7 +207,7 @@ BENCHMARK(OpenCvAlphaGaussianAndBlend)->Unit(benchmark::kMillisecond);
 // The emboss as a 2-tap kernel (level, -level) with 128 added, channel by channel.
 void OpenCvEmbossFilter2D(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat dst(src.size(), src.type());
     const cv::Mat kernel = (cv::Mat_<float>(1, 2) << float(kEmbossLevel), float(-kEmbossLevel));
     for (auto _ : state) {
@@ -278,7 +275,7 @@ double IirSigma(int radius) {
 // Along rows only, as ours, with the kernel reaching radius + 1 on each side.
 void OpenCvGaussianRows(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat dst(src.size(), src.type());
     const int radius = int(state.range(0));
     const cv::Size reach(2 * (radius + 1) + 1, 1);
@@ -292,7 +289,7 @@ BENCHMARK(OpenCvGaussianRows)->Apply(IirRadii)->Unit(benchmark::kMillisecond);
 // The pixel and the n - 1 to its right, each weighing 1 / n.
 void OpenCvLineFilter(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat dst(src.size(), src.type());
     const int n = int(state.range(0));
     const cv::Mat kernel(1, n, CV_32F, cv::Scalar(1.0 / n));
@@ -305,7 +302,7 @@ BENCHMARK(OpenCvLineFilter)->Apply(MotionLengths)->Unit(benchmark::kMillisecond)
 
 void OpenCvMedian(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat dst(src.size(), src.type());
     for (auto _ : state) {
         cv::medianBlur(src, dst, int(state.range(0)));
@@ -347,7 +344,7 @@ std::map<std::string, std::function<std::function<void()>()>> FirstCalls() {
         {"OpenCvBlur9",
          [] {
              cv::setNumThreads(1);
-             static cv::Mat src = PictureMat();
+             static cv::Mat src = AsMat(HandlePicture());
              static cv::Mat dst(src.size(), src.type());
              return std::function<void()>([] { cv::blur(src, dst, cv::Size(9, 9)); });
          }},
@@ -528,15 +525,9 @@ BENCHMARK_CAPTURE(DispatchLut, Contrast, Request(FILTER_CONTRAST, 0, kContrastCh
 BENCHMARK_CAPTURE(DispatchLut, Gamma, Request(FILTER_GAMMA, kGamma, 0))->Unit(benchmark::kMillisecond);
 
 #ifdef RASTRELLE_HAVE_OPENCV
-// The work image, which the in-place peers change as the driver's effects do.
-cv::Mat WorkMat() {
-    DibImage* image = WorkImage();
-    return cv::Mat(kHeight, kWidth, CV_8UC4, DIGetBits(image), size_t(DIGetPitch(image)));
-}
-
 void OpenCvFlip(benchmark::State& state) {
     cv::setNumThreads(1);
-    cv::Mat work = WorkMat();
+    cv::Mat work = AsMat(WorkImage());
     const int axis = int(state.range(0));
     for (auto _ : state) {
         cv::flip(work, work, axis);
@@ -549,7 +540,7 @@ BENCHMARK(OpenCvFlip)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void OpenCvRotate(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat dst(kWidth, kHeight, CV_8UC4);
     const auto turn = cv::RotateFlags(state.range(0));
     for (auto _ : state) {
@@ -565,7 +556,7 @@ BENCHMARK(OpenCvRotate)
 
 void OpenCvBitwiseNot(benchmark::State& state) {
     cv::setNumThreads(1);
-    cv::Mat work = WorkMat();
+    cv::Mat work = AsMat(WorkImage());
     for (auto _ : state) {
         cv::bitwise_not(work, work);
         benchmark::ClobberMemory();
@@ -576,7 +567,7 @@ BENCHMARK(OpenCvBitwiseNot)->Unit(benchmark::kMillisecond);
 
 void OpenCvGrey(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat grey(src.size(), CV_8UC1);
     const bool threshold = state.range(0) != 0;
     for (auto _ : state) {
@@ -591,7 +582,7 @@ BENCHMARK(OpenCvGrey)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void OpenCvHlsRoundTrip(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat hls(src.size(), CV_8UC3), dst(src.size(), CV_8UC4);
     for (auto _ : state) {
         cv::cvtColor(src, hls, cv::COLOR_BGR2HLS);
@@ -626,7 +617,7 @@ cv::Mat LutTable(uint8_t (*entry)(int)) {
 
 void OpenCvLutInPlace(benchmark::State& state, uint8_t (*entry)(int)) {
     cv::setNumThreads(1);
-    cv::Mat work = WorkMat();
+    cv::Mat work = AsMat(WorkImage());
     const cv::Mat table = LutTable(entry);
     for (auto _ : state) {
         cv::LUT(work, table, work);
@@ -640,7 +631,7 @@ BENCHMARK_CAPTURE(OpenCvLutInPlace, Gamma, GammaEntry)->Unit(benchmark::kMillise
 
 void OpenCvLutInto(benchmark::State& state, uint8_t (*entry)(int)) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     cv::Mat dst(src.size(), src.type());
     const cv::Mat table = LutTable(entry);
     for (auto _ : state) {
@@ -658,7 +649,7 @@ void MosaicBlocks(benchmark::internal::Benchmark* b) { b->Arg(kSmallMosaic)->Arg
 // The mosaic as an area-averaging reduction by the block followed by a nearest enlargement.
 void OpenCvAreaDownNearestUp(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = PictureMat();
+    const cv::Mat src = AsMat(HandlePicture());
     const int block = int(state.range(0));
     cv::Mat small((kHeight + block - 1) / block, (kWidth + block - 1) / block, CV_8UC4);
     cv::Mat dst(src.size(), src.type());
