@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
-
 void* MakePicture(int width, int height) {
     void* image = DICreate();
     DISetContent(image, width, height, 32);
@@ -44,13 +42,9 @@ struct Pair {
     void* source;
     void* destination;
 };
-const Pair& Images() {
-    static const Pair pair{MakePicture(kWidth, kHeight), MakePicture(kWidth, kHeight)};
-    return pair;
-}
 
-// The warps: a source and a destination of one size, the benchmark's argument 0 for 3840 x 2160
-// and 1 for 1280 x 720.
+// The warps' (and gamma's) images: a source and a destination of one size, the benchmark's
+// argument 0 for 3840 x 2160 and 1 for 1280 x 720.
 constexpr int kWarpSizes[2][2] = {{3840, 2160}, {1280, 720}};
 const Pair& WarpImages(int size) {
     static const std::array<Pair, 2> pairs{
@@ -88,7 +82,8 @@ void BM_ImageWarpPerspectQuad(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ImageWarpPerspectQuad(p.destination, p.source, quad.corners));
 }
 void BM_GammaCorrect(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(GammaCorrect(Images().destination, Images().source));
+    const Pair& p = WarpImages(1);
+    for (auto _ : state) benchmark::DoNotOptimize(GammaCorrect(p.destination, p.source));
 }
 BENCHMARK(BM_ImageGeometry)->Apply(WarpSizes);
 BENCHMARK(BM_ImageWarpAffineQuad)->Apply(WarpSizes);
@@ -200,7 +195,7 @@ struct ColourFrame {
     uint8_t* Bits() const { return DIGetBits(pictures[kColoured]); }
 };
 
-const ColourFrame& FrameOf(const benchmark::State& state) {
+ColourFrame& FrameOf(const benchmark::State& state) {
     static std::map<std::pair<int, int>, std::unique_ptr<ColourFrame>> frames;
     const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     auto& frame = frames[{w, h}];
@@ -235,7 +230,7 @@ void BM_RGBToGray(benchmark::State& state) {
     for (auto _ : state) DIDestroy(RGBToGray(f.pictures[kColoured]));
 }
 void BM_RGBToYUV420(benchmark::State& state) {
-    ColourFrame& f = const_cast<ColourFrame&>(FrameOf(state));
+    ColourFrame& f = FrameOf(state);
     const int w = f.width;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -243,7 +238,7 @@ void BM_RGBToYUV420(benchmark::State& state) {
     }
 }
 void BM_RGBToYUV420Ex(benchmark::State& state) {
-    ColourFrame& f = const_cast<ColourFrame&>(FrameOf(state));
+    ColourFrame& f = FrameOf(state);
     const int w = f.width;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
