@@ -79,6 +79,15 @@ void RestorePicture(benchmark::State& state, DibImage* work) {
 
 FCObjImage& AsObj(DibImage* image) { return *reinterpret_cast<FCObjImage*>(image); }
 
+// A request to the filter dispatch.
+IMAGE_FILTER_PARAM Request(int id, int value, int param1) {
+    IMAGE_FILTER_PARAM param{};
+    param.nFilterID = id;
+    param.nValue = value;
+    param.nParam1 = param1;
+    return param;
+}
+
 void BoxSizes(benchmark::internal::Benchmark* b) {
     for (int n : {3, 5, 9, 17, 33}) b->Arg(n);
 }
@@ -103,12 +112,10 @@ void ImgBlurBoxCopyEdge(benchmark::State& state) {
 }
 BENCHMARK(ImgBlurBoxCopyEdge)->Arg(9)->Unit(benchmark::kMillisecond);
 
-// Filter 3 of the dispatch (GaussBlur, a box blur) into a destination made outside the loop.
+// The dispatch's GaussBlur (a box blur) into a destination made outside the loop.
 void DispatchBoxBlur(benchmark::State& state) {
     auto* dst = static_cast<DibImage*>(DICreate());
-    IMAGE_FILTER_PARAM param{};
-    param.nFilterID = 3;
-    param.nValue = int(state.range(0));
+    IMAGE_FILTER_PARAM param = Request(FILTER_GAUSSBLUR, int(state.range(0)), 0);
     ImageFitler(dst, HandlePicture(), &param, nullptr);
     for (auto _ : state) {
         ImageFitler(dst, HandlePicture(), &param, nullptr);
@@ -120,15 +127,12 @@ BENCHMARK(DispatchBoxBlur)->Apply(BoxSizes)->Unit(benchmark::kMillisecond);
 
 constexpr int kShadowSize = 9;
 
-// Filter 4 of the dispatch: a drop shadow of side 9, 60 percent, offset (5, 5), into a
-// 32-bit destination made outside the loop.
+// The dispatch's drop shadow of side 9, 60 percent, offset (5, 5), into a 32-bit destination
+// made outside the loop.
 void DispatchDropShadow(benchmark::State& state) {
     auto* dst = static_cast<DibImage*>(DICreate());
     DISetContent(dst, kWidth, kHeight, 32);
-    IMAGE_FILTER_PARAM param{};
-    param.nFilterID = 4;
-    param.nValue = 60;
-    param.nParam1 = 0x203040;
+    IMAGE_FILTER_PARAM param = Request(FILTER_SHADOW, 60, 0x203040);
     param.nParam2 = kShadowSize;
     param.nParam3 = 5;
     param.nParam4 = 5;
@@ -241,12 +245,10 @@ void GaussIIR(benchmark::State& state) {
 }
 BENCHMARK(GaussIIR)->Apply(IirRadii)->Unit(benchmark::kMillisecond);
 
-// Filter 2 of the dispatch's own entry point, rightwards.
+// The dispatch's motion blur through its own entry point, rightwards.
 void MotionBlurRight(benchmark::State& state) {
     DibImage* dst = WorkImage();
-    IMAGE_FILTER_PARAM param{};
-    param.nFilterID = 2;
-    param.nValue = int(state.range(0));
+    IMAGE_FILTER_PARAM param = Request(FILTER_MOTIONBLUR, int(state.range(0)), 0);
     for (auto _ : state) {
         MotionBlur(dst, HandlePicture(), &param, nullptr);
         benchmark::ClobberMemory();
@@ -279,8 +281,9 @@ void OpenCvGaussianRows(benchmark::State& state) {
     cv::Mat dst(src.size(), src.type());
     const int radius = int(state.range(0));
     const cv::Size reach(2 * (radius + 1) + 1, 1);
+    const double sigma = IirSigma(radius);
     for (auto _ : state) {
-        cv::GaussianBlur(src, dst, reach, IirSigma(radius), 0);
+        cv::GaussianBlur(src, dst, reach, sigma, 0);
         benchmark::ClobberMemory();
     }
 }
@@ -334,9 +337,7 @@ std::map<std::string, std::function<std::function<void()>()>> FirstCalls() {
              DISetContent(dst, kWidth, kHeight, 32);
              HandlePicture();
              return std::function<void()>([dst] {
-                 IMAGE_FILTER_PARAM param{};
-                 param.nFilterID = 3;
-                 param.nValue = 9;
+                 IMAGE_FILTER_PARAM param = Request(FILTER_GAUSSBLUR, 9, 0);
                  ImageFitler(dst, HandlePicture(), &param, nullptr);
              });
          }},
@@ -499,14 +500,6 @@ void PlainLoopSetAlpha(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(PlainLoopSetAlpha)->Unit(benchmark::kMillisecond);
-
-IMAGE_FILTER_PARAM Request(int id, int value, int param1) {
-    IMAGE_FILTER_PARAM param{};
-    param.nFilterID = id;
-    param.nValue = value;
-    param.nParam1 = param1;
-    return param;
-}
 
 // The dispatch copies the picture into a destination made outside the loop, then maps it.
 void DispatchLut(benchmark::State& state, IMAGE_FILTER_PARAM param) {
