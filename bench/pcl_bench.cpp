@@ -558,14 +558,17 @@ void OpenCvBitwiseNot(benchmark::State& state) {
 }
 BENCHMARK(OpenCvBitwiseNot)->Unit(benchmark::kMillisecond);
 
+// In place, as the effects work: the grey level into a plane, then back into every byte of the
+// picture (OpenCV's fast way back sets alpha to 255 where the effects keep it).
 void OpenCvGrey(benchmark::State& state) {
     cv::setNumThreads(1);
-    const cv::Mat src = AsMat(HandlePicture());
-    cv::Mat grey(src.size(), CV_8UC1);
+    cv::Mat work = AsMat(WorkImage());
+    cv::Mat grey(work.size(), CV_8UC1);
     const bool threshold = state.range(0) != 0;
     for (auto _ : state) {
-        cv::cvtColor(src, grey, cv::COLOR_BGRA2GRAY);
+        cv::cvtColor(work, grey, cv::COLOR_BGRA2GRAY);
         if (threshold) cv::threshold(grey, grey, kThresholdLevel, 255, cv::THRESH_BINARY);
+        cv::cvtColor(grey, work, cv::COLOR_GRAY2BGRA);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
