@@ -15,7 +15,7 @@ void* MakeFuzzImage(FuzzInput& in, int maxWidth, int maxHeight, const int (&dept
     void* image = DICreate();
     const int depth = depths[in.Take<uint8_t>() % N];
     if (depth != 0) {
-        const int width = in.Small(maxWidth);
+        const int width = in.Small(maxWidth);  // read first: the order of arguments is unspecified
         DISetContent(image, width, in.Small(maxHeight), depth);
     }
     const uint32_t seed = in.Take<uint32_t>();
