@@ -12,6 +12,8 @@
 
 #ifdef RASTRELLE_HAVE_OPENCV
 #include <opencv2/core.hpp>
+
+#include "handle_mat.h"
 #endif
 
 namespace {
@@ -139,8 +141,8 @@ void BM_MergeImageOpaque(benchmark::State& state) {
 // which no tie can reach. Every work matrix is made before the loop.
 class OpenCvAlphaBlend {
 public:
-    OpenCvAlphaBlend(uint8_t* dst, uint8_t* src)
-        : d_(kHeight, kWidth, CV_8UC4, dst), s_(kHeight, kWidth, CV_8UC4, src), weight_(kHeight, kWidth, CV_8UC4),
+    OpenCvAlphaBlend(const Image& dst, const Image& src)
+        : d_(AsMat(dst.handle())), s_(AsMat(src.handle())), weight_(kHeight, kWidth, CV_8UC4),
           rest_(kHeight, kWidth, CV_8UC4), fromS_(kHeight, kWidth, CV_16UC4), fromD_(kHeight, kWidth, CV_16UC4),
           zero_(kHeight, kWidth, CV_8UC1, cv::Scalar(0)) {}
 
@@ -166,10 +168,10 @@ void BM_OpenCvAlphaBlend(benchmark::State& state) {
     {
         Image ours, theirs;  // alike, as every Image is
         AlphaBlend(ours.image(), src.image(), 0, 0, -1, -1, 0, 0, 100);
-        OpenCvAlphaBlend(theirs.bits(), src.bits()).Run();
+        OpenCvAlphaBlend(theirs, src).Run();
         if (std::memcmp(ours.bits(), theirs.bits(), kBytes) != 0) state.SkipWithError("not AlphaBlend's bytes");
     }
-    OpenCvAlphaBlend blend(dst.bits(), src.bits());
+    OpenCvAlphaBlend blend(dst, src);
     Measure(state, kBytes, [&] { blend.Run(); });
 }
 BENCHMARK(BM_OpenCvAlphaBlend)->Unit(benchmark::kMillisecond);
