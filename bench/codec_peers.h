@@ -1,6 +1,6 @@
 // What TurboJPEG's and libpng's own APIs do for the jobs the codec layer does, so benchmarks can
 // set the layer (or anything built on it) beside the bare libraries. Each reads or writes the
-// whole file, as the layer does.
+// whole file; the benchmarks' files end where their streams end, so the layer reads them whole too.
 #pragma once
 
 #include <png.h>
