@@ -26,11 +26,8 @@ public:
     kxcodec::PictureBlock Allocate(int width, int height, bool zeroed) override {
         FreePixelBlock(m_picture.bytes);
         m_picture = {nullptr, width, height, true};
-        const size_t rows = m_picture.ByteCount();
         const size_t bytes = DibPixelBlockSize(width, height, kLoadedBitCount);
-        unsigned char* block = zeroed ? NewPixelBlock(bytes) : NewUnsetPixelBlock(bytes);
-        if (block && !zeroed) std::memset(block + rows, 0, bytes - rows);
-        m_picture.bytes = block;
+        m_picture.bytes = zeroed ? NewPixelBlock(bytes) : NewUnsetPixelBlock(bytes);
         return m_picture;
     }
 

@@ -1,8 +1,11 @@
 // Pixel blocks of the image object, with huge pages asked for where every block is mapped anew.
 #include "core/image_blocks.h"
 
+#include "core/dib_geometry.h"
+
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include <sys/mman.h>
 
@@ -32,7 +35,9 @@ unsigned char* NewPixelBlock(size_t bytes) {
 }
 
 unsigned char* NewUnsetPixelBlock(size_t bytes) {
-    return AdviseHugePages(static_cast<unsigned char*>(std::malloc(bytes)), bytes);
+    unsigned char* block = AdviseHugePages(static_cast<unsigned char*>(std::malloc(bytes)), bytes);
+    if (block) std::memset(block + bytes - kPixelBlockSpare, 0, kPixelBlockSpare);
+    return block;
 }
 
 }  // namespace rastrelle

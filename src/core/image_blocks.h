@@ -14,7 +14,8 @@ namespace rastrelle {
 
 unsigned char* NewPixelBlock(size_t bytes);
 
-// For a block that is written whole before anyone reads it.
+// For a block (DibPixelBlockSize bytes) whose rows are written whole before anyone reads them:
+// only the spare bytes after the rows come zeroed.
 unsigned char* NewUnsetPixelBlock(size_t bytes);
 
 inline void FreePixelBlock(unsigned char* block) { std::free(block); }

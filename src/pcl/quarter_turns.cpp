@@ -72,7 +72,6 @@ bool HandOverPixels(DibImage& image, DibImage& backup) {
         TakeBlocksBack(image, backup);
         return false;
     }
-    std::memset(turned + image.m_pInfo->biSizeImage, 0, kPixelBlockSpare);
     return true;
 }
 
