@@ -48,4 +48,8 @@ using OwnedImage = std::unique_ptr<void, ImageDestroyer>;
 // A new 32-bit image of the size, every pixel 0; null when it could not be given pixels.
 OwnedImage NewImage32(int width, int height);
 
+// The same with pixels left unset, for a result the caller writes whole before it is handed out:
+// no block of zeros is written only to be overwritten.
+OwnedImage NewUnsetImage32(int width, int height);
+
 }  // namespace rastrelle

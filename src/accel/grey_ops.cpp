@@ -27,7 +27,7 @@ extern "C" int RGB32ToGrayEx(unsigned char* gray, const unsigned char* rgba, int
 extern "C" void* RGBToGray(void* image) {
     const auto s = As32Bit(image);
     if (!s || !s->bits) return nullptr;
-    OwnedImage grey = HasArea(*s) ? NewImage32(s->width, s->height) : nullptr;
+    OwnedImage grey = HasArea(*s) ? NewUnsetImage32(s->width, s->height) : nullptr;
     if (!grey) {
         LogIppStatus(ippStsErr);
         return nullptr;
